@@ -1,5 +1,6 @@
 #include "exif/numberformat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -131,6 +132,22 @@ QString formatNumber(double value, QStringView pattern)
         out += frac;
     }
     return QString::fromLatin1(out.data(), qsizetype(out.size()));
+}
+
+double roundDecimal(double value, int places)
+{
+    if (!std::isfinite(value))
+        return value;
+    std::string whole;
+    std::string frac;
+    decimalDigits(std::fabs(value), whole, frac);
+    roundHalfAwayFromZero(whole, frac, std::max(0, places));
+    std::string text = (value < 0 ? "-" : "") + (whole.empty() ? std::string("0") : whole);
+    if (!frac.empty())
+        text += "." + frac;
+    double out = 0;
+    std::from_chars(text.data(), text.data() + text.size(), out);
+    return out;
 }
 
 std::optional<double> safeQuotient(double numerator, double denominator)

@@ -30,6 +30,12 @@ inline constexpr QStringView kNonFiniteText = u"不定";
 
 QString formatNumber(double value, QStringView pattern);
 
+// value rounded half away from zero to the given decimal places, by the same
+// decimal rule as formatNumber, so a number split into parts after this
+// rounding shows the same digits formatNumber would. Non-finite values come
+// back unchanged.
+double roundDecimal(double value, int places);
+
 // numerator / denominator, or nothing when the denominator is zero or the
 // quotient is not a finite number. Use this before any conversion of a
 // quotient to an integer: converting an infinity or NaN is undefined.
