@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/globals.h"
 #include "app/menubar.h"
+#include "mainwindow/geometry.h"
 #include "mainwindow/splitterhandle.h"
 #include "mainwindow/window1layout.h"
 
@@ -188,15 +189,16 @@ bool Window1::eventFilter(QObject* watched, QEvent* event)
 
 void Window1::ResizeSeparatePos(int x)
 {
-    if (x == splitX_)
+    const auto placed = Geometry::splitterLayout(x, splitX_, width(), kScrollBarWidth);
+    if (!placed)
         return;
-    splitX_ = clampSplitX(x, width());
+    splitX_ = placed->gridLeft;
     applyLayout();
 }
 
 void Window1::onSplitterDragged(int windowX)
 {
-    if (windowX < 100 || windowX > width() - kScrollBarWidth - 99)
+    if (!Geometry::splitterDragAccepted(windowX, width(), kScrollBarWidth))
         return;
     ResizeSeparatePos(windowX);
 }

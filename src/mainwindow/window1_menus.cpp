@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "app/menubar.h"
+#include "mainwindow/geometry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -161,9 +162,9 @@ void Window1::ToggleToolbar()
 
 bool Window1::ResetWinGeoVisible() const
 {
-    if (isFullScreen() || isMaximized())
-        return false;
-    return QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier;
+    return Geometry::resetCommandVisible(
+        isFullScreen(), isMaximized(),
+        QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier));
 }
 
 void Window1::ResetWinGeo()
@@ -171,7 +172,8 @@ void Window1::ResetWinGeo()
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // The frame's top 5 below the panel, its left 10 from the screen edge.
-    const QRect avail = screen->availableGeometry();
-    move(avail.left() + 10, avail.top() + 5);
+    const int chrome = geometry().top() - frameGeometry().top();
+    const QPoint content =
+        Geometry::resetPosition(screen->availableGeometry(), screen->geometry(), chrome);
+    move(content.x(), content.y() - chrome);
 }

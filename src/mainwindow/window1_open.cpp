@@ -4,7 +4,7 @@
 #include "app/app.h"
 #include "app/globals.h"
 #include "app/menubar.h"
-#include "mainwindow/window1layout.h"
+#include "mainwindow/geometry.h"
 #include "platform/bridges.h"
 
 #include <QAction>
@@ -47,17 +47,18 @@ void Window1::InitVal()
 
 void Window1::InitWinPos()
 {
-    const StoredFrame stored{gPref[prefWinLeft], gPref[prefWinTop], gPref[prefWinWidth],
-                             gPref[prefWinHeight]};
+    const Geometry::StoredFrame stored{gPref[prefWinLeft], gPref[prefWinTop],
+                                       gPref[prefWinWidth], gPref[prefWinHeight]};
     QList<QRect> screens;
     for (const QScreen* s : QGuiApplication::screens())
         screens << s->availableGeometry();
     if (layout())
         layout()->activate();
-    const RestoredFrame r = restoredFrame(stored, size(), minimumSizeHint(), screens);
+    const Geometry::OpenFrame r =
+        Geometry::restoredFrame(stored, size(), minimumSizeHint(), gBigSur, screens);
     resize(r.size);
-    if (r.position)
-        setGeometry(QRect(*r.position, r.size));
+    if (r.pos)
+        setGeometry(QRect(*r.pos, r.size));
 }
 
 void Window1::Timer3_Action()
