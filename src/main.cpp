@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/appwindows.h"
 #include "app/filetypes.h"
 #include "mainwindow/window1.h"
 
@@ -8,13 +9,13 @@ int main(int argc, char** argv)
 {
     FileTypes::_Initialize();
     App app(argc, argv);
+    appwindows::setMainWindowFactory([] { return Window1::instance(); });
 
     // The preferences must be loaded before the main window opens: it reads
     // them as it builds itself.
     app.Event_Open();
 
     Window1* window = Window1::instance();
-    window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
 
     // Folders given on the command line are the documents opened on the
