@@ -59,6 +59,11 @@ bool resetCommandVisible(bool fullScreen, bool zoomed, bool optionHeld)
     return !fullScreen && !zoomed && optionHeld;
 }
 
+bool splitterDragAccepted(int x, int windowWidth, int scrollBarWidth)
+{
+    return x >= kSplitterMin && x <= windowWidth - scrollBarWidth - kSplitterRightGap;
+}
+
 std::optional<SplitterLayout> splitterLayout(int x, int currentGridLeft, int windowWidth,
                                              int scrollBarWidth)
 {

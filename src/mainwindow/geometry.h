@@ -49,6 +49,9 @@ QPoint resetPosition(const QRect& availableGeometry, const QRect& screenGeometry
 
 bool resetCommandVisible(bool fullScreen, bool zoomed, bool optionHeld);
 
+// The splitter drag is taken only inside these bounds.
+bool splitterDragAccepted(int x, int windowWidth, int scrollBarWidth);
+
 struct SplitterLayout {
     int splitterLeft;      // the 4-point splitter straddles the boundary
     int treeWidth;

@@ -100,3 +100,11 @@ TEST(Geometry, SplitterClampTable)
     for (const Case& c : cases)
         EXPECT_EQ(splitterLayout(c.x, c.current, c.width, 15), c.expected) << c.x;
 }
+
+TEST(Geometry, SplitterDragBounds)
+{
+    EXPECT_FALSE(splitterDragAccepted(99, 725, 15));
+    EXPECT_TRUE(splitterDragAccepted(100, 725, 15));
+    EXPECT_TRUE(splitterDragAccepted(611, 725, 15));
+    EXPECT_FALSE(splitterDragAccepted(612, 725, 15));
+}
