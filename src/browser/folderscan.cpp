@@ -13,7 +13,7 @@
 ScanSettings ScanSettings::fromPreferences()
 {
     ScanSettings s;
-    s.types = PictureTypes::fromPreferences();
+    s.types = PictureTypeMatcher::fromPreferences();
     s.orientation = gPref[prefExifRotate] >= 1;
     s.noThumb = gPref[prefNoThumb] >= 1;
     s.decodeFallback = gPref[prefPlainImages] == 1;
@@ -102,7 +102,7 @@ ItemList scan(const QString& folder, const ScanSettings& settings, const std::at
             break;
         const QFileInfo fi = resolveEntry(dir, name);
         // Regular files only: opening a FIFO or a device would block.
-        if (!fi.exists() || !fi.isFile() || !settings.types.accepts(fi.fileName()))
+        if (!fi.exists() || !fi.isFile() || !settings.types.matches(fi.fileName()))
             continue;
         reader.fitem = fi.absoluteFilePath();
         reader.GetThumbNail();

@@ -6,7 +6,7 @@
 // the settings it is given.
 
 #include "browser/itemrecord.h"
-#include "browser/picturetypes.h"
+#include "app/picturetypes.h"
 
 #include <QSize>
 #include <QStringList>
@@ -14,7 +14,7 @@
 #include <atomic>
 
 struct ScanSettings {
-    PictureTypes types;
+    PictureTypeMatcher types{QStringList{}};
     bool orientation = true;      // turn thumbnails by their Orientation tag
     bool noThumb = false;         // placeholder for Exif files without a thumbnail
     bool decodeFallback = false;  // decode pictures without a usable Exif thumbnail

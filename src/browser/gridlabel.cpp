@@ -1,13 +1,17 @@
 #include "browser/gridlabel.h"
 
+#include "app/filenames.h"
+
 namespace GridLabel {
 
 QString labelText(const QString& fname, bool showExtension)
 {
     if (showExtension)
         return fname;
-    const qsizetype dot = fname.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? fname : fname.left(dot);
+    QString body;
+    QString extension;
+    Globals::gExtractBodyAndExtn(fname, body, extension);
+    return body;
 }
 
 QString visibleText(const QString& text)

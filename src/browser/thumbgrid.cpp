@@ -1,5 +1,6 @@
 #include "browser/thumbgrid.h"
 
+#include "app/conversions.h"
 #include "app/globals.h"
 #include "browser/folderloadjob.h"
 #include "browser/gridlayout.h"
@@ -14,16 +15,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolTip>
-
-namespace {
-
-QColor colourOf(int n)
-{
-    const int v = n & 0xFFFFFF;
-    return QColor(v >> 16, (v >> 8) & 0xFF, v & 0xFF);
-}
-
-} // namespace
 
 ThumbGrid::ThumbGrid(QWidget* parent) : QWidget(parent)
 {
@@ -61,7 +52,7 @@ void ThumbGrid::setPrintSetting(PrintSetting* print)
     update();
 }
 
-void ThumbGrid::setColours(int background, int selection)
+void ThumbGrid::setColours(qint64 background, qint64 selection)
 {
     bkClr_ = background;
     seClr_ = selection;
@@ -77,8 +68,8 @@ void ThumbGrid::setBadge(const QImage& badge)
 GridStyle ThumbGrid::style() const
 {
     GridStyle s;
-    s.background = colourOf(bkClr_);
-    s.selection = colourOf(seClr_);
+    s.background = Globals::gClrItoC(bkClr_);
+    s.selection = Globals::gClrItoC(seClr_);
     s.font = GridPainter::labelFont();
     s.showExtension = gPref[prefShowExtn] != 0;
     s.badge = badge_;

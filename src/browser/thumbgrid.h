@@ -26,7 +26,7 @@ public:
     void setScrollBar(QScrollBar* bar);
     void setPrintSetting(PrintSetting* print);
     // Background and selection frame colours as colour integers.
-    void setColours(int background, int selection);
+    void setColours(qint64 background, qint64 selection);
     void setBadge(const QImage& badge);
 
     // The worker that runs the folder load and the export of all thumbnails.
@@ -94,8 +94,8 @@ private:
     bool pCMflg_ = false;
     int scrY_ = 0;
     int contentH_ = 0;
-    int bkClr_ = 0xFFFFC0;
-    int seClr_ = 0x3875D7;
+    qint64 bkClr_ = 0xFFFFC0;
+    qint64 seClr_ = 0x3875D7;
     QImage badge_;
     QPointer<QScrollBar> bar_;
     QPointer<PrintSetting> print_;

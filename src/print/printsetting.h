@@ -73,7 +73,7 @@ public:
 
     std::vector<PrintItem> pPitem;
     bool pPflg = false;
-    std::array<int, 51> pPref{};
+    std::array<qint64, 51> pPref{};
     QVariantMap pPrintSetup;
 
 signals:

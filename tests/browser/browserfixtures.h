@@ -4,6 +4,7 @@
 #include "app/globals.h"
 
 #include <QColor>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 

@@ -42,6 +42,7 @@ protected:
         grid.setPrintSetting(&print);
         grid.setColours(kBk, kSe);
         grid.setBadge(badge());
+        grid.show();
     }
 
     void loadFolder()

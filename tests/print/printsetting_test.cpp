@@ -101,7 +101,7 @@ TEST(PrintPreferences, CopiedInAndBackExactlyTheElevenEntries)
     EXPECT_EQ(ps.pPref[4], 0);
     EXPECT_TRUE(ps.pPrintSetup.contains("SetupString"));
 
-    for (int& v : ps.pPref)
+    for (qint64& v : ps.pPref)
         v += 1;
     gPref[64] = 7;
     gPref[70] = 8;
