@@ -4,6 +4,7 @@
 #include "app/appwindows.h"
 #include "app/menubar.h"
 
+#include <QAction>
 #include <QApplication>
 
 bool App::_ApplicationAbout_Action()
@@ -49,7 +50,9 @@ void App::ConnectHP()
 
 void App::GenAboutPanel()
 {
-    AppCommands::showAboutPanel(QApplication::activeWindow());
+    // Over the front window, or the main window when none is active.
+    QWidget* parent = QApplication::activeWindow();
+    AppCommands::showAboutPanel(parent ? parent : mainWindow());
 }
 
 // The preferences dialog is not part of this build yet: the command shows
@@ -65,6 +68,13 @@ void App::InitMenu()
     bar->addHandler(QStringLiteral("HelpHome"), this, [this] { return _HelpHome_Action(); });
     bar->addHandler(QStringLiteral("HelpReadme"), this, [this] { return _HelpReadme_Action(); });
     bar->addHandler(QStringLiteral("WinWindow1"), this, [this] { return _WinWindow1_Action(); });
+    // About and preferences apply whatever window is in front.
+    bar->ApplicationAbout()->setEnabled(true);
+    bar->EditPref()->setEnabled(true);
+    // Nothing in the program can redo: the item is shown greyed rather than
+    // enabled and dead.
+    if (QAction* redo = bar->item(QStringLiteral("EditRedo")))
+        redo->setEnabled(false);
     // Quitting closes the main window, whose close handling stores the
     // preferences; the application ends with its last window.
     bar->addHandler(QStringLiteral("FileQuit"), this, [] {
