@@ -8,19 +8,16 @@
 #include "mainwindow/scrollbarbgcolor.h"
 #include "mainwindow/toolbarcustomizedialog.h"
 #include "mainwindow/toolbarlayoutstore.h"
+#include "platform/standardfolders.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
-#include <QDir>
 #include <QScrollBar>
-#include <QStandardPaths>
 
 namespace {
 ToolbarLayoutStore toolbarStore()
 {
-    return ToolbarLayoutStore(
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/Zizuvarore"));
+    return ToolbarLayoutStore(Platform::preferencesFolder());
 }
 } // namespace
 

@@ -45,7 +45,7 @@ protected:
 
     QTemporaryDir config_;
     QByteArray savedConfig_;
-    std::array<int, Globals::kPrefMax + 1> savedPref_{};
+    decltype(gPref) savedPref_{};
 };
 
 } // namespace
