@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -30,13 +32,23 @@ class Window1Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Windows keep their toolbar arrangement in the preferences folder.
+        ASSERT_TRUE(config_.isValid());
+        savedConfig_ = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
         saved_ = gPref;
         gPref[prefWinLeft] = gPref[prefWinTop] = gPref[prefWinWidth] = gPref[prefWinHeight] = 0;
         gPref[prefSplitX] = 200;
     }
-    void TearDown() override { gPref = saved_; }
+    void TearDown() override
+    {
+        gPref = saved_;
+        qputenv("XDG_CONFIG_HOME", savedConfig_);
+    }
 
 private:
+    QTemporaryDir config_;
+    QByteArray savedConfig_;
     decltype(gPref) saved_{};
 };
 
@@ -252,8 +264,8 @@ TEST_F(Window1Test, MinimiseAndRestoreMarkTheWindowItem)
 TEST_F(Window1Test, ShowToolbarItemRenamesItself)
 {
     Window1 w;
-    auto* bar = new QToolBar(&w);
-    w.addToolBar(bar);
+    QToolBar* bar = w.findChild<QToolBar*>(QStringLiteral("MySampleToolbar"));
+    ASSERT_NE(bar, nullptr);
     w.show();
     QAction* appear = MenuBar1::instance()->ViewAppear();
     appear->trigger();
