@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/appwindows.h"
 #include "mainwindow/window1.h"
 
 #include <QFont>
@@ -6,6 +7,7 @@
 int main(int argc, char** argv)
 {
     App app(argc, argv);
+    appwindows::setMainWindowFactory([] { return Window1::instance(); });
     app.Event_Open();
 
     // Folders given on the command line are handled like documents dropped
@@ -18,7 +20,6 @@ int main(int argc, char** argv)
     }
 
     Window1* window = Window1::instance();
-    window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     return app.exec();
 }

@@ -1,8 +1,26 @@
 #pragma once
-// The browser's one main window: folder tree, thumbnail grid, progress
-// controls, menus and toolbar.
+// The browser's one main window: folder tree on the left, thumbnail grid
+// with its scroll bar on the right, the progress controls of the background
+// job along the bottom, the menu bar above. The tree and the grid are
+// separate widgets that install themselves into their areas; the toolbar,
+// the print object and the background jobs join through the named steps of
+// the open and close sequences.
+
+#include "mainwindow/menuenabling.h"
 
 #include <QMainWindow>
+#include <QPointer>
+#include <atomic>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+class QToolBar;
+class SplitterHandle;
 
 class Window1 : public QMainWindow {
     Q_OBJECT
@@ -10,9 +28,160 @@ public:
     explicit Window1(QWidget* parent = nullptr);
     ~Window1() override;
 
-    // The one main window, created on first use.
+    // The one main window, created and opened on first use.
     static Window1* instance();
+    // The main window if one exists, without creating it.
+    static Window1* existing();
+
+    // Controls. Canvas1 is the grid's area, FolderList the tree's area until
+    // the widgets are installed; then they return the installed widgets.
+    QWidget* Canvas1() const;
+    QWidget* Canvas2() const;
+    QScrollBar* ScrollBarV() const { return scrollBar_; }
+    QWidget* FolderList() const;
+    QLabel* StaticText1() const { return progressLabel_; }
+    QProgressBar* ProgressBar1() const { return progressBar_; }
+    QPushButton* PushButton1() const { return stopButton_; }
+
+    // Installation points: the window takes ownership and keeps the widget
+    // in its area, following the splitter and the window size.
+    void installFolderTree(QWidget* tree);
+    void installGrid(QWidget* grid);
+
+    // The command actions, shared by menu bar, toolbar and context menu.
+    // By menu item name ("ThmbL", "FilePrint", ...) or by toolbar tag 601..610.
+    QAction* menuAction(const QString& itemName) const;
+    QAction* toolbarAction(int tag) const;
+    QAction* exifInfoAction() const { return exifInfo_; }
+
+    // Command enabling. The source reports the grid's and the print list's
+    // state; SetBtnStat is called after every change of either.
+    using StateSource = std::function<CommandInputs()>;
+    void setStateSource(StateSource source);
+    void SetBtnStat(int selection);
+    void SetBtnStatAll(bool) {}
+    CommandStates commandStatesNow() const { return states_; }
+
+    // Splitter: the grid's left edge, clamped to the window.
+    int splitX() const { return splitX_; }
+    void ResizeSeparatePos(int x);
+
+    // Background job: the stop request of "中止" and the progress controls.
+    void PushButton1_Action();
+    bool stopRequested() const { return pThread1_Stop.load(); }
+    void clearStopRequest() { pThread1_Stop.store(false); }
+    void showProgress(const QString& caption, int maximum);
+    void hideProgress();
+
+    // Applies changed preferences: colours, and the volume rows when the
+    // volume mode changed.
+    void ResetPrefs(bool volumeModeChanged);
+
+    // Colour integers of the panes, taken from the preferences when the
+    // window opens and again after the preferences dialog.
+    struct Colours {
+        int background = 0;   // grid
+        int selection = 0;    // selection frame
+        int pictureFolder = 0; // text of tree rows that hold pictures
+        int list = 0;         // tree background
+    };
+    Colours colours() const { return {pBkClr, pSeClr, pGxClr, pLsClr}; }
+    bool minimizedFlag() const { return pMinimize; }
+    bool activeFlag() const { return pActive; }
+
+signals:
+    // "中止" was clicked.
+    void stopClicked();
+    // Emitted first when the window closes, before anything is stored: a
+    // running job stops and joins here.
+    void closing();
+    // Emitted by ResetPrefs after the colours were taken over.
+    void prefsChanged(bool volumeModeChanged);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Layout();
+    void CreateControls();
+    void AddMenuHandlers();
+    void applyLayout();
+    void onSplitterDragged(int windowX);
+
+    // Opening and closing.
+    void InitApp();
+    void InitVal();
+    void InitWinPos();
+    void Event_CancelClose();
+    void Event_Activate();
+    void Event_Deactivate();
+    void Event_Minimize();
+    void Event_Restore();
+    void Event_Maximize();
+    void Timer3_Action();
+
+    // Steps contributed by the toolbar, grid, tree and print code.
+    void InitScrollbar();
+    void InitToolbar();
+    void InitTabbarDisable();
+    void InitNoTN();
+    void InitOffScreen(bool keepScroll);
+    void InitList();
+    void RegistNotification();
+    void AutoSelect();
+    void InitPrintSetting();
+    void ClosePrintSetting();
+    void UnmountCam();
+    void RemakeList();
+
+    // Commands.
+    bool GenClipboard();
+    void SelectAll();
+    void RotateImageL();
+    void RotateImageR();
+    void SelFileExifGPS();
+    void AddPrintItem();
+    void RemovePrintItem();
+    void PrintListAdd();
+    void PrintListRemove();
+    void PrintSetup();
+    void ShowPanel();
+    void PrintImage();
+    void ResetWinGeo();
+    bool ResetWinGeoVisible() const;
+    bool GetWindowToolbarVisible() const;
+    void ToggleToolbar();
+    void CustomizeToolbar();
+
+    CommandInputs currentInputs() const;
+    void applyStates(const CommandStates& s);
+
+    QWidget* central_ = nullptr;
+    QWidget* treeArea_ = nullptr;
+    QWidget* gridArea_ = nullptr;
+    QPointer<QWidget> tree_;
+    QPointer<QWidget> grid_;
+    SplitterHandle* splitter_ = nullptr;
+    QScrollBar* scrollBar_ = nullptr;
+    QLabel* progressLabel_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
+    QPushButton* stopButton_ = nullptr;
+    QTimer* timer3_ = nullptr;
+    QAction* exifInfo_ = nullptr;
+
+    StateSource stateSource_;
+    CommandStates states_;
+    int splitX_ = 200;
+
+    // Colours of the panes, from the preferences.
+    int pBkClr = 0;
+    int pSeClr = 0;
+    int pGxClr = 0;
+    int pLsClr = 0;
+    bool pActive = false;
+    bool pMinimize = false;
+    std::atomic<bool> pThread1_Stop{false};
+    bool closed_ = false;
 };

@@ -1,0 +1,84 @@
+#pragma once
+// Fills the folder tree and follows it: the root row with the volumes and
+// the desktop's folders, children listed as rows are expanded, volume rows
+// following mounts and unmounts, the picture marks, the camera card, and the
+// folder to load whenever the selected row changes.
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "browser/picturefoldertest.h"
+#include "browser/volumelist.h"
+
+class EjectRunner;
+class FolderTree;
+class MountEvents;
+class PictureMarker;
+class QTreeWidgetItem;
+class VolumeSource;
+
+class FolderTreeController : public QObject {
+    Q_OBJECT
+public:
+    FolderTreeController(FolderTree& tree, const VolumeSource& volumes, QObject* parent = nullptr);
+    ~FolderTreeController() override;
+
+    // The folder listed under the root row (the desktop, or home).
+    void setRootFolder(const QString& path) { rootFolder_ = path; }
+    QString rootFolder() const { return rootFolder_; }
+
+    // Asked before each listing, so changed preferences reach later rows.
+    void setPictureTestProvider(std::function<PictureFolderTest()> provider);
+    PictureMarker& marker() { return *marker_; }
+
+    // Follows the mount events until stopFollowingMounts (not owned).
+    void followMounts(MountEvents* events);
+    void stopFollowingMounts();
+
+    void setEjectRunner(EjectRunner* runner) { ejector_ = runner; }
+    void setMessageSink(std::function<void(const QString&)> sink) { showMessage_ = std::move(sink); }
+
+    // Tree building.
+    void InitList();
+    void RemakeList();
+
+    // Volume notifications.
+    void onMounted(const QString& mountPoint);
+    void onUnmounted(const QString& mountPoint);
+
+    // Camera card: opens the first camera folder of the first card found
+    // (when the preference is on); ejects the card (when that one is on).
+    void AutoSelect();
+    void UnmountCam();
+
+    bool changeEnabled() const { return changeEnabled_; }
+
+signals:
+    // The selected row's folder is to be loaded into the grid.
+    void folderChosen(const QString& path);
+    // No row is selected any more: the grid is to be emptied.
+    void folderCleared();
+
+private:
+    void ExpRow(QTreeWidgetItem* row);
+    int MakeListVol(QTreeWidgetItem* root);
+    void MakeList(QTreeWidgetItem* parent, const QString& folder);
+    void insertVolumeRow(QTreeWidgetItem* root, int index, const QString& mountPoint,
+                         bool expandable, bool mark);
+    // True when rows listed now get the picture test, which is then set up.
+    bool prepareMarks();
+    void onMarked(quint64 rowId);
+    void onSelectedRowChanged(QTreeWidgetItem* row);
+    QTreeWidgetItem* lastVolumeRow() const;
+
+    FolderTree& tree_;
+    VolumeList volumes_;
+    QString rootFolder_;
+    std::function<PictureFolderTest()> pictureTest_;
+    PictureMarker* marker_;                 // child object
+    MountEvents* mountEvents_ = nullptr;    // not owned
+    EjectRunner* ejector_ = nullptr;        // not owned
+    std::function<void(const QString&)> showMessage_;
+    bool changeEnabled_ = false;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// The mounted volumes in the order the folder tree shows them, built afresh
+// from a volume source before each use.
+
+#include <QString>
+#include <QStringList>
+
+class VolumeSource;
+
+class VolumeList {
+public:
+    explicit VolumeList(const VolumeSource& source) : source_(source) {}
+
+    // Listing modes of the volume preference: 0 all but hidden volumes and
+    // the backup volume, 1 all but hidden ones with the backup volume last,
+    // 2 everything with the backup volume last; other values act as 0.
+    void rebuild(int mode);
+
+    const QStringList& mountPoints() const { return list_; }
+
+    // The ordering rule on its own: sorted without regard to case, the
+    // backup volume removed and, in modes 1 and 2, appended last.
+    static QStringList ordered(QStringList mounted, const QString& backupPath, int mode);
+
+private:
+    const VolumeSource& source_;
+    QStringList list_;
+};

@@ -1,0 +1,51 @@
+#include "exif/exifgps.h"
+
+void exifGPS::InitVal()
+{
+    offset = 12;
+    IFD0.clear();
+    IFD1.clear();
+    IFDe.clear();
+    IFDg.clear();
+    // A reused reader must not carry the previous file's directories.
+    IFD0_Dir.clear();
+    IFD1_Dir.clear();
+    IFDe_Dir.clear();
+    IFDg_Dir.clear();
+    IFD0_Max = IFD1_Max = IFDe_Max = IFDg_Max = 0;
+    IFD0_Offset = IFD1_Offset = IFDe_Offset = IFDg_Offset = 0;
+    seg_ = ExifStream();
+}
+
+void exifGPS::GetExif()
+{
+    InitVal();
+    ret = LoadFile();
+}
+
+void exifGPS::GetThumbNail()
+{
+    InitVal();
+    ret = LoadFile();
+    if (!ret)
+        return;
+    if (!IFD1.hasKey(QStringLiteral("Compression"))) {
+        ret = false;
+    } else {
+        switch (IFD1.intValue(QStringLiteral("Compression"))) {
+        case 6:
+            ret = GetThumbNailJPEG();
+            break;
+        case 1:
+            ret = GetThumbNailTIFF();
+            break;
+        default:
+            ret = false;
+            break;
+        }
+    }
+    if (!ret && NoThumb)
+        GetThumbNailNoThumb();
+    if (ret)
+        GetThumbNailOrientation();
+}

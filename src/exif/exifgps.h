@@ -1,0 +1,168 @@
+#pragma once
+// Reader of the Exif data of one JPEG file at a time.
+//
+// A caller makes an object, sets `fitem` (and for GetThumbNail the switches
+// `Orientation` and `NoThumb`), calls one public operation and reads `ret`,
+// then `Thumbnail`/`Rotate` or the result dictionaries. One object may serve
+// a whole folder, file after file; every operation starts over (InitVal).
+//
+// The file's first segments (an optional APP0, then the Exif APP1; at most
+// 64 KiB each) are read into memory once and decoded from there through an
+// ExifStream: positions from the file are checked in 64-bit arithmetic, reads
+// past the end yield zero, counts are capped to what the segment holds. The
+// reader never throws, never writes a file except the one the user chooses in
+// SaveThumbNail, and opens regular files only.
+//
+// Directory decoders and value readers are members so that the decoders of
+// every directory (kept in files of their own) share them.
+
+#include "exif/exifdict.h"
+#include "exif/exifstream.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class ThumbSaveAsker;
+
+class exifGPS {
+public:
+    // ---- caller's inputs ----
+    QString fitem;              // path of the image file
+    bool Orientation = false;   // GetThumbNail turns by IFD1's Orientation
+    bool NoThumb = false;       // GetThumbNail makes the placeholder when no thumbnail
+
+    // ---- results ----
+    qint64 offset = 0;          // file position of the TIFF header
+    bool ret = false;           // result of the last public operation
+    ExifDict IFD0;              // main image
+    ExifDict IFD1;              // thumbnail
+    ExifDict IFDe;              // Exif sub-directory
+    ExifDict IFDg;              // GPS directory
+    qint64 IFDg_Max = 0;        // GPS entry count, 0 when the file has none
+    QImage Thumbnail;
+    qint64 Rotate = 0;          // 0 none, 1 quarter right, 2 half, 3 quarter left
+
+    // ---- public operations ----
+    void GetExif();
+    void GetThumbNail();
+    // Saves the embedded thumbnail to a file the asker chooses. ret is true
+    // when written or when the user cancelled.
+    void SaveThumbNail(ThumbSaveAsker& asker);
+    void GetInfo(QString& s1, QString& s2, QString& s3, QString& s4, QString& s5, QString& s6);
+    QString GetInfo1();
+    QString GetInfo2();
+    QString GetInfo3();
+    QString GetInfo4();
+    QString GetInfo5();
+    QString GetInfo6();
+
+    // Reads these bytes as the file instead of opening fitem (tests, fuzzing,
+    // benchmarks). An empty optional goes back to reading fitem.
+    void setSourceBytes(std::optional<QByteArray> bytes) { source_ = std::move(bytes); }
+    // The "No Thumbnail" picture to use; a worker thread gets it from the
+    // GUI thread. Made on demand when not given.
+    void setPlaceholder(const QImage& picture) { placeholder_ = picture; }
+    static QImage makeNoThumbPicture();
+
+    // Directory entries as walked, for tools and tests.
+    const QList<IfdEntry>& ifd0Entries() const { return IFD0_Dir; }
+    const QList<IfdEntry>& ifd1Entries() const { return IFD1_Dir; }
+    const QList<IfdEntry>& ifdeEntries() const { return IFDe_Dir; }
+    const QList<IfdEntry>& ifdgEntries() const { return IFDg_Dir; }
+    // The segments as held in memory after the last operation.
+    const ExifStream& segments() const { return seg_; }
+
+    // Reads the file's first segments (or `bytes` when given) into a stream.
+    // False when the file is no regular readable file or does not start
+    // with the accepted segments. Also used by the quick folder probes.
+    static bool ReadSegments(const QString& path, const std::optional<QByteArray>& bytes,
+                             ExifStream& out, qint64& tiffBase);
+
+    // The thumbnail's bytes as they stand in the Exif data, when they lie
+    // inside the segment: a complete JPEG (Compression 6) or an RGB strip.
+    // Valid after an operation whose LoadFile succeeded.
+    std::optional<QByteArray> JpegThumbnailBytes() const;
+    std::optional<QByteArray> RgbStripBytes(qint64& width, qint64& height) const;
+
+private:
+    friend class ExifReaderTest;
+
+    // ---- container and walk ----
+    bool LoadFile();
+    void InitVal();
+    bool WalkDirectory(ExifStream& s, int order, qint64 pos, QList<IfdEntry>& dir, qint64& count,
+                       bool isIfd0);
+
+    // ---- directory decoders ----
+    void LoadFileIFD0(ExifStream& s, int order);
+    void LoadFileIFD1(ExifStream& s, int order);
+    void LoadFileIFDexif(ExifStream& s, int order);
+    void LoadFileIFDGPS(ExifStream& s, int order);
+    void LoadFileIFDGPSLatitude(ExifStream& s, qint64 index, int order);
+    void LoadFileIFDGPSLongitude(ExifStream& s, qint64 index, int order);
+
+    // ---- value readers: text and numbers at an entry's value position ----
+    QString ByteToASCII0(ExifStream& s, qint64 index);
+    QString ByteToASCII1(ExifStream& s, qint64 index);
+    QString ByteToASCIIe(ExifStream& s, qint64 index);
+    QString ByteToASCIIg(ExifStream& s, qint64 index);
+    double ByteToLong0(ExifStream& s, qint64 index, qint64 delta, int order);
+    double ByteToLong1(ExifStream& s, qint64 index, qint64 delta, int order);
+    double ByteToLongE(ExifStream& s, qint64 index, qint64 delta, int order);
+    double ByteToLongG(ExifStream& s, qint64 index, qint64 delta, int order);
+    double ByteToLongES(ExifStream& s, qint64 index, qint64 delta, int order);   // signed 32-bit
+    double ByteToShortE(ExifStream& s, qint64 index, qint64 delta, int order);
+    double ByteToShort0(ExifStream& s, qint64 index, qint64 delta, int order);
+    // UTF-16 comments follow the file's byte order, hence `order`.
+    QString ByteToComment(ExifStream& s, qint64 index, int order);
+
+    // ---- value readers: an entry's own four-byte value field ----
+    static qint64 ByteOrder(int order, int n, int b0, int b1, int b2, int b3);
+    static qint64 ByteOrderS(int order, int n, int b0, int b1, int b2, int b3);
+    static qint64 ByteToShort(qint64 field, int order);
+    static qint64 ByteTo3Bit(qint64 field, int order);
+    static void ByteToShortR(qint64 field, int order, qint64& first, qint64& second);
+    static qint64 ByteToChar(qint64 field, int order);
+    static QString ByteToASCIIe2(qint64 field, int order);
+    static qint64 ByteToLong(qint64 field, int order);
+    // The comment's bytes decoded by their character code ("UTF-8", "JIS",
+    // "UTF-16LE", "UTF-16BE").
+    static QString EncText(const QByteArray& bytes, const QString& source);
+
+    // Shared by the per-directory readers above.
+    QString AsciiOf(ExifStream& s, const QList<IfdEntry>& dir, qint64 dirPos, qint64 index) const;
+    quint32 LongAt(ExifStream& s, const QList<IfdEntry>& dir, qint64 index, qint64 delta,
+                   int order) const;
+    quint32 ShortAt(ExifStream& s, const QList<IfdEntry>& dir, qint64 index, qint64 delta,
+                    int order) const;
+
+    // ---- thumbnail ----
+    bool GetThumbNailJPEG();
+    bool GetThumbNailTIFF();
+    bool GetThumbNailTIFFalt(const QByteArray& strip, qint64 width, qint64 height);
+    void GetThumbNailOrientation();
+    void GetThumbNailNoThumb();
+    bool SaveThumbNailJPEG(ThumbSaveAsker& asker);
+    bool SaveThumbNailTIFF(ThumbSaveAsker& asker);
+
+    // ---- state ----
+    QList<IfdEntry> IFD0_Dir;
+    QList<IfdEntry> IFD1_Dir;
+    QList<IfdEntry> IFDe_Dir;
+    QList<IfdEntry> IFDg_Dir;
+    qint64 IFD0_Max = 0;
+    qint64 IFD1_Max = 0;
+    qint64 IFDe_Max = 0;
+    qint64 IFD0_Offset = 0;
+    qint64 IFD1_Offset = 0;
+    qint64 IFDe_Offset = 0;
+    qint64 IFDg_Offset = 0;
+
+    ExifStream seg_;                       // the segments of the current file
+    std::optional<QByteArray> source_;     // bytes read instead of fitem
+    QImage placeholder_;
+};

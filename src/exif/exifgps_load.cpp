@@ -1,0 +1,143 @@
+// Container read: segments into memory, TIFF header, directory walks.
+#include "exif/exifgps.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr quint32 kMarkerApp0 = 0xFFE0;
+constexpr quint32 kMarkerApp1 = 0xFFE1;
+constexpr quint32 kTagExifPointer = 34665;
+constexpr quint32 kTagGpsPointer = 34853;
+constexpr qint64 kEntrySize = 12;
+// SOI + APP0 (marker, 16-bit length and payload) + APP1 marker and length
+// field + the largest APP1 payload.
+constexpr qint64 kMaxPrefix = 2 + 2 + 0xFFFF + 2 + 0xFFFF;
+
+quint32 be16(const QByteArray& b, qint64 p)
+{
+    if (p < 0 || p + 1 >= b.size())
+        return 0;
+    return (quint32(quint8(b[qsizetype(p)])) << 8) | quint8(b[qsizetype(p + 1)]);
+}
+
+QByteArray readPrefix(const QString& path)
+{
+    // Only regular files: a FIFO or device with a picture name would block.
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile())
+        return {};
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.read(kMaxPrefix);
+}
+
+} // namespace
+
+bool exifGPS::ReadSegments(const QString& path, const std::optional<QByteArray>& bytes,
+                           ExifStream& out, qint64& tiffBase)
+{
+    QByteArray prefix = bytes ? bytes->left(kMaxPrefix) : readPrefix(path);
+    if (prefix.size() < 4)
+        return false;
+    // Bytes 0 and 1 (SOI in a JPEG file) are not examined.
+    qint64 app1 = 2;
+    quint32 marker = be16(prefix, 2);
+    if (marker == kMarkerApp0) {
+        const qint64 len = be16(prefix, 4);
+        // The length counts its own two bytes: below 2 it would step backwards.
+        if (len < 2)
+            return false;
+        app1 = 4 + len;
+        marker = be16(prefix, app1);
+    }
+    if (marker != kMarkerApp1)
+        return false;
+    const qint64 end = app1 + 2 + be16(prefix, app1 + 2);
+    if (prefix.size() > end)
+        prefix.truncate(qsizetype(end));
+    out = ExifStream(std::move(prefix), end);
+    tiffBase = app1 + 10;
+    return true;
+}
+
+bool exifGPS::LoadFile()
+{
+    IFDe_Offset = 0;
+    IFDg_Offset = 0;
+    ExifStream s;
+    if (!ReadSegments(fitem, source_, s, offset))
+        return false;
+
+    // Marker(s) already checked; the APP1 length was used for the extent.
+    s.seek(offset - 6);
+    const QByteArray ident = s.readBytes(4);
+    if (ident.compare("Exif", Qt::CaseInsensitive) != 0)
+        return false;
+
+    s.seek(offset);
+    const quint32 b0 = s.readByte();
+    const int order = int((b0 << 8) | s.readByte());
+    s.read16(order);   // TIFF magic, not examined
+    IFD0_Offset = offset + qint64(s.read32(order));
+
+    if (!WalkDirectory(s, order, IFD0_Offset, IFD0_Dir, IFD0_Max, true))
+        return false;
+    // The link follows IFD0's last entry as the file states its count.
+    s.seek(IFD0_Offset + 2 + kEntrySize * qint64(exifByteOrder(order, 2, s.byteAt(IFD0_Offset),
+                                                                 s.byteAt(IFD0_Offset + 1))));
+    const quint32 link = s.read32(order);
+    IFD1_Offset = link == 0 ? 0 : offset + qint64(link);
+
+    if (IFDe_Offset > 0)
+        WalkDirectory(s, order, IFDe_Offset, IFDe_Dir, IFDe_Max, false);
+    if (IFDg_Offset > 0)
+        WalkDirectory(s, order, IFDg_Offset, IFDg_Dir, IFDg_Max, false);
+    if (IFD1_Offset > 0)
+        WalkDirectory(s, order, IFD1_Offset, IFD1_Dir, IFD1_Max, false);
+
+    LoadFileIFD0(s, order);
+    if (IFD1_Offset > 0)
+        LoadFileIFD1(s, order);
+    if (IFDe_Offset > 0)
+        LoadFileIFDexif(s, order);
+    if (IFDg_Offset > 0)
+        LoadFileIFDGPS(s, order);
+    seg_ = std::move(s);
+    return true;
+}
+
+bool exifGPS::WalkDirectory(ExifStream& s, int order, qint64 pos, QList<IfdEntry>& dir,
+                            qint64& count, bool isIfd0)
+{
+    s.seek(pos);
+    const qint64 stated = s.read16(order);
+    if (isIfd0 && stated == 0) {
+        count = 0;
+        return false;
+    }
+    // Entries that would lie beyond the held bytes read as zeros: capping the
+    // count to what remains keeps the array within the segment's size.
+    const qint64 remain = s.size() - s.pos();
+    const qint64 n = remain <= 0 ? 0 : qMin(stated, remain / kEntrySize);
+    dir.clear();
+    dir.reserve(qsizetype(n));
+    for (qint64 i = 0; i < n; ++i) {
+        IfdEntry e;
+        e.tag = quint16(s.read16(order));
+        e.type = quint16(s.read16(order));
+        e.count = s.read32(order);
+        e.offset = s.read32(order);
+        if (isIfd0) {
+            if (e.tag == kTagExifPointer)
+                IFDe_Offset = offset + qint64(e.offset);
+            else if (e.tag == kTagGpsPointer)
+                IFDg_Offset = offset + qint64(e.offset);
+        }
+        dir.append(e);
+    }
+    count = n;
+    return true;
+}

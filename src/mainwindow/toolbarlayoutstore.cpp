@@ -1,0 +1,61 @@
+#include "mainwindow/toolbarlayoutstore.h"
+
+#include "mainwindow/toolbaritems.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+const QByteArray kHeader = "MySampleToolbar";
+const QByteArray kVisibleKey = "visible=";
+constexpr qint64 kMaxFileSize = 64 * 1024;   // a real arrangement is well under 1 KiB
+} // namespace
+
+ToolbarLayoutStore::ToolbarLayoutStore(QString folder) : folder_(std::move(folder)) {}
+
+QString ToolbarLayoutStore::filePath() const
+{
+    return QDir(folder_).filePath(QString::fromLatin1(kHeader));
+}
+
+ToolbarLayout ToolbarLayoutStore::defaults()
+{
+    return {ToolbarItems::defaultIdentifiers(), true};
+}
+
+std::optional<ToolbarLayout> ToolbarLayoutStore::load() const
+{
+    QFile f(filePath());
+    if (f.size() > kMaxFileSize || !f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    if (lines.size() < 2 || lines[0].trimmed() != kHeader
+        || !lines[1].trimmed().startsWith(kVisibleKey))
+        return std::nullopt;
+
+    ToolbarLayout layout;
+    layout.visible = lines[1].trimmed().mid(kVisibleKey.size()) != "0";
+    QStringList ids;
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QString id = QString::fromUtf8(lines[i].trimmed());
+        if (!id.isEmpty())
+            ids << id;
+    }
+    layout.identifiers = ToolbarItems::sanitize(ids);
+    return layout;
+}
+
+bool ToolbarLayoutStore::save(const ToolbarLayout& layout) const
+{
+    if (!QDir().mkpath(folder_))
+        return false;
+    QByteArray data = kHeader + '\n' + kVisibleKey + (layout.visible ? "1" : "0") + '\n';
+    for (const QString& id : ToolbarItems::sanitize(layout.identifiers))
+        data += id.toUtf8() + '\n';
+    QSaveFile f(filePath());
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(data);
+    return f.commit();
+}

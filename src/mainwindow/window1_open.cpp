@@ -1,0 +1,146 @@
+// Opening, closing and the window's own events.
+#include "mainwindow/window1.h"
+
+#include "app/app.h"
+#include "app/globals.h"
+#include "app/menubar.h"
+#include "mainwindow/geometry.h"
+#include "platform/bridges.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
+
+void Window1::InitApp()
+{
+    InitScrollbar();
+    InitToolbar();
+    InitTabbarDisable();
+    InitWinPos();
+    InitVal();
+    InitNoTN();
+    InitOffScreen(false);
+    InitList();
+    RegistNotification();
+    AutoSelect();
+    timer3_->start();
+}
+
+void Window1::InitVal()
+{
+    ResizeSeparatePos(gPref[prefSplitX]);
+    ResetPrefs(false);
+    SetBtnStat(0);
+    SetBtnStatAll(false);
+    hideProgress();
+    InitPrintSetting();
+    // The print object exists now; the print commands follow its state.
+    SetBtnStat(currentInputs().selection);
+    setWindowTitle(QStringLiteral("Kovara mini"));
+    if (QAction* item = MenuBar1::instance()->WinWindow1())
+        platform::gSetMenuOnStateImage(item, false);
+}
+
+void Window1::InitWinPos()
+{
+    const Geometry::StoredFrame stored{gPref[prefWinLeft], gPref[prefWinTop],
+                                       gPref[prefWinWidth], gPref[prefWinHeight]};
+    QList<QRect> screens;
+    for (const QScreen* s : QGuiApplication::screens())
+        screens << s->availableGeometry();
+    if (layout())
+        layout()->activate();
+    const Geometry::OpenFrame r =
+        Geometry::restoredFrame(stored, size(), minimumSizeHint(), gBigSur, screens);
+    resize(r.size);
+    if (r.pos)
+        setGeometry(QRect(*r.pos, r.size));
+}
+
+void Window1::Timer3_Action()
+{
+    // Nudges the size once the window is on screen, so every pane gets a
+    // resize with its final geometry.
+    resize(width() + 1, height());
+    resize(width() - 1, height());
+}
+
+void Window1::closeEvent(QCloseEvent* event)
+{
+    if (!closed_) {
+        closed_ = true;
+        Event_CancelClose();
+    }
+    event->accept();
+}
+
+void Window1::Event_CancelClose()
+{
+    // The worker must be gone before anything it might touch is stored.
+    emit closing();
+    const bool normal = !(isMaximized() || isMinimized() || isFullScreen());
+    const QRect frame = normal ? geometry() : normalGeometry();
+    gPref[prefWinLeft] = frame.left();
+    gPref[prefWinTop] = frame.top() + (gBigSur ? 18 : 0);
+    gPref[prefWinWidth] = frame.width();
+    gPref[prefWinHeight] = frame.height();
+    gPref[prefSplitX] = splitX_;
+    ClosePrintSetting();
+    UnmountCam();
+    if (App* app = App::instance())
+        app->CloseApp();
+}
+
+void Window1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            Event_Activate();
+        else
+            Event_Deactivate();
+    } else if (event->type() == QEvent::WindowStateChange) {
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        if (windowState() & Qt::WindowMinimized)
+            Event_Minimize();
+        else if (change->oldState() & Qt::WindowMinimized)
+            Event_Restore();
+        else if (windowState() & Qt::WindowMaximized)
+            Event_Maximize();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void Window1::Event_Activate()
+{
+    pActive = true;
+}
+
+void Window1::Event_Deactivate()
+{
+    pActive = false;
+}
+
+void Window1::Event_Minimize()
+{
+    pMinimize = true;
+    if (QAction* item = MenuBar1::instance()->WinWindow1())
+        platform::gSetMenuOnStateImage(item, true);
+}
+
+void Window1::Event_Restore()
+{
+    if (!pMinimize)
+        return;
+    pMinimize = false;
+    if (QAction* item = MenuBar1::instance()->WinWindow1())
+        platform::gSetMenuOnStateImage(item, false);
+}
+
+void Window1::Event_Maximize()
+{
+    pMinimize = false;
+}

@@ -1,0 +1,33 @@
+// Steps of the window that the toolbar, the thumbnail grid, the folder tree
+// and the print object provide. Until their code joins the window these do
+// nothing, and the commands that lead here stay disabled: there is no grid
+// to select in and no print list to fill. Each definition moves to the file
+// of the code that provides it.
+#include "mainwindow/window1.h"
+
+void Window1::InitScrollbar() {}
+void Window1::InitToolbar() {}
+void Window1::InitTabbarDisable() {}
+void Window1::CustomizeToolbar() {}
+
+void Window1::InitNoTN() {}
+void Window1::InitOffScreen(bool) {}
+void Window1::SelectAll() {}
+void Window1::RotateImageL() {}
+void Window1::RotateImageR() {}
+bool Window1::GenClipboard() { return false; }
+void Window1::SelFileExifGPS() {}
+
+void Window1::InitList() {}
+void Window1::RegistNotification() {}
+void Window1::AutoSelect() {}
+void Window1::RemakeList() {}
+void Window1::UnmountCam() {}
+
+void Window1::InitPrintSetting() {}
+void Window1::ClosePrintSetting() {}
+void Window1::PrintListAdd() {}
+void Window1::PrintListRemove() {}
+void Window1::PrintSetup() {}
+void Window1::ShowPanel() {}
+void Window1::PrintImage() {}

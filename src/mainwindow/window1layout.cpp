@@ -1,0 +1,19 @@
+#include "mainwindow/window1layout.h"
+
+Window1Layout window1Layout(QSize content, int splitX)
+{
+    const int w = content.width();
+    const int h = content.height();
+    const int paneH = h - kBottomStrip;
+    Window1Layout l;
+    // The tree reaches one point under the splitter, the grid one under the
+    // scroll bar, as the panes always have.
+    l.folderList = QRect(-1, 0, splitX + 1, paneH);
+    l.splitter = QRect(splitX - 2, 0, 4, paneH);
+    l.grid = QRect(splitX, 0, w - splitX - kScrollBarWidth + 1, paneH);
+    l.scrollBar = QRect(w - kScrollBarWidth, 0, kScrollBarWidth, paneH);
+    l.progressLabel = QRect(0, h - 18, 75, 20);
+    l.progressBar = QRect(85, h - 21, 100, 16);
+    l.stopButton = QRect(195, h - 16, 40, 16);
+    return l;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Icons of the desktop's icon theme for folders and volumes. A null icon
+// means the theme has none; callers then use pictures of their own.
+
+#include <QIcon>
+#include <QString>
+
+namespace ThemeIcons {
+
+// The theme's icon for a folder: the special user folders get theirs.
+QIcon folder(const QString& path);
+
+// The theme's icon for a volume by where it is mounted.
+QIcon volume(const QString& mountPoint);
+
+// The theme's symbolic-link emblem.
+QIcon linkEmblem();
+
+// The icon name that folder() and volume() look up, for tests.
+QString folderIconName(const QString& path);
+QString volumeIconName(const QString& mountPoint);
+
+} // namespace ThemeIcons

@@ -1,0 +1,115 @@
+#include "app/menubar.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList captionsOf(const QMenu* menu)
+{
+    QStringList out;
+    for (const QAction* a : menu->actions())
+        out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return out;
+}
+
+TEST(MenuBar1, BuiltOnceWithEveryItem)
+{
+    MenuBar1* bar = MenuBar1::instance();
+    EXPECT_EQ(MenuBar1::instance(), bar);
+    EXPECT_EQ(bar->itemNames().size(), 36);
+    for (const MenuItemSpec& spec : menuBarItems())
+        EXPECT_NE(bar->item(spec.name), nullptr) << spec.name.toStdString();
+    EXPECT_EQ(bar->item(QStringLiteral("FileExportJpeg")), nullptr);
+}
+
+TEST(MenuBar1, MenusInOrderWithTheirCaptions)
+{
+    MenuBar1* bar = MenuBar1::instance();
+    EXPECT_EQ(captionsOf(bar->menu("File")),
+              (QStringList{"ページ設定...", "印刷セットアップ...", "プリント...", "終了"}));
+    EXPECT_EQ(captionsOf(bar->menu("Edit")),
+              (QStringList{"取り消す", "やり直す", "-", "カット", "コピー", "コピー", "ペースト",
+                           "削除", "-", "すべてを選択", "Kovara dizaについて", "環境設定..."}));
+    EXPECT_EQ(captionsOf(bar->menu("View")),
+              (QStringList{"フォルダーリストを再取得", "-", "ツールバーを隠す",
+                           "ツールバーをカスタマイズ..."}));
+    EXPECT_EQ(captionsOf(bar->menu("Thmb")),
+              (QStringList{"サムネイルを左に回転", "サムネイルを右に回転", "-", "印刷リストに追加",
+                           "印刷リストから削除"}));
+    EXPECT_EQ(captionsOf(bar->menu("Win")),
+              (QStringList{"しまう", "拡大／縮小", "位置をリセット", "-", "すべてを手前に移動", "-",
+                           "Kovara mini"}));
+    EXPECT_EQ(captionsOf(bar->menu("Help")),
+              (QStringList{"ホームページに接続...", "-", "お読み下さい", "Kovara mini ヘルプ"}));
+    EXPECT_TRUE(bar->menu("UntitledMenu2")->actions().isEmpty());
+    EXPECT_TRUE(bar->menu("UntitledMenu2")->title().isEmpty());
+}
+
+TEST(MenuBar1, TwoCopyItemsOnlyTheSecondWithAShortcut)
+{
+    MenuBar1* bar = MenuBar1::instance();
+    EXPECT_TRUE(bar->item("EditCopy")->shortcut().isEmpty());
+    EXPECT_EQ(bar->item("EditCopy2")->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
+}
+
+TEST(MenuBar1, QuitIsVisibleSoItsShortcutWorks)
+{
+    QAction* quit = MenuBar1::instance()->item("FileQuit");
+    EXPECT_TRUE(quit->isVisible());
+    EXPECT_EQ(quit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    EXPECT_EQ(quit->menuRole(), QAction::QuitRole);
+}
+
+TEST(MenuBar1, ItemsWithAutoEnableOffStartDisabled)
+{
+    MenuBar1* bar = MenuBar1::instance();
+    for (const char* name : {"EditUndo", "EditCut", "EditPaste", "EditClear"})
+        EXPECT_FALSE(bar->item(name)->isEnabled()) << name;
+    for (const char* name : {"FilePageSetup", "EditRedo", "ViewReload", "WinCollapse", "HelpHome"})
+        EXPECT_TRUE(bar->item(name)->isEnabled()) << name;
+}
+
+TEST(MenuShortcut, CmdIsCtrlAndTerminalKeyIsAvoided)
+{
+    struct Case {
+        const char* spec;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Cmd+Shift+P", "Ctrl+Shift+P"}, {"Cmd+P", "Ctrl+P"},         {"Cmd+Q", "Ctrl+Q"},
+        {"Cmd+Shift+Z", "Ctrl+Shift+Z"}, {"Cmd+M", "Ctrl+M"},         {"Cmd+L", "Ctrl+L"},
+        {"Cmd+Option+T", "Ctrl+Shift+T"}, {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(menuShortcut(QString::fromLatin1(c.spec)),
+                  QKeySequence(QString::fromLatin1(c.expected)))
+            << c.spec;
+}
+
+TEST(MenuShortcut, NoTwoItemsShareAShortcut)
+{
+    QSet<QString> seen;
+    for (const MenuItemSpec& spec : menuBarItems()) {
+        const QString keys = menuShortcut(spec.shortcut).toString();
+        if (keys.isEmpty())
+            continue;
+        EXPECT_FALSE(seen.contains(keys)) << keys.toStdString();
+        seen.insert(keys);
+    }
+}
+
+TEST(MenuBar1, InstallsTheVisibleMenusIntoABar)
+{
+    QMenuBar menuBar;
+    MenuBar1::instance()->install(&menuBar);
+    QStringList titles;
+    for (QAction* a : menuBar.actions())
+        if (a->isVisible())
+            titles << a->text();
+    EXPECT_EQ(titles, (QStringList{"ファイル", "編集", "表示", "操作", "ウィンドウ", "ヘルプ"}));
+}
+
+} // namespace
