@@ -4,9 +4,12 @@
 #include "app/globals.h"
 #include "app/menubar.h"
 #include "mainwindow/geometry.h"
+#include "mainwindow/scrollbarbgcolor.h"
+#include "mainwindow/toolbarcustomizedialog.h"
 #include "mainwindow/splitterhandle.h"
 #include "mainwindow/window1layout.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
@@ -158,6 +161,8 @@ QWidget* Window1::FolderList() const
 void Window1::installFolderTree(QWidget* tree)
 {
     putInto(treeArea_, tree_, tree);
+    if (listScrollStyle_)
+        listScrollStyle_->applyTo(qobject_cast<QAbstractScrollArea*>(tree));
 }
 
 void Window1::installGrid(QWidget* grid)
@@ -228,10 +233,10 @@ void Window1::hideProgress()
 
 void Window1::ResetPrefs(bool volumeModeChanged)
 {
-    pBkClr = gPref[prefBkClr];
-    pSeClr = gPref[prefSeClr];
-    pGxClr = gPref[prefGxClr];
-    pLsClr = gPref[prefLsClr];
+    pBkClr = int(gPref[prefBkClr] & 0xFFFFFF);
+    pSeClr = int(gPref[prefSeClr] & 0xFFFFFF);
+    pGxClr = int(gPref[prefGxClr] & 0xFFFFFF);
+    pLsClr = int(gPref[prefLsClr] & 0xFFFFFF);
     fillWith(gridArea_, pBkClr);
     fillWith(treeArea_, pLsClr);
     Canvas1()->update();

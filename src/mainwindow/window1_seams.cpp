@@ -5,11 +5,6 @@
 // of the code that provides it.
 #include "mainwindow/window1.h"
 
-void Window1::InitScrollbar() {}
-void Window1::InitToolbar() {}
-void Window1::InitTabbarDisable() {}
-void Window1::CustomizeToolbar() {}
-
 bool Window1::GenClipboard() { return false; }
 void Window1::SelFileExifGPS() {}
 
