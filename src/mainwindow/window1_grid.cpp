@@ -3,6 +3,7 @@
 // commands that act on the grid's selection.
 #include "mainwindow/window1.h"
 
+#include "app/pictures.h"
 #include "browser/jobrunner.h"
 #include "browser/thumbgrid.h"
 #include "print/printsetting.h"
@@ -49,6 +50,8 @@ void Window1::InitGrid()
     grid->setScrollBar(scrollBar_);
     grid->setPrintSetting(pPrintSetting_);
     grid->setColours(pBkClr, pSeClr);
+    if (const QImage* badge = Pictures::prtBadge())
+        grid->setBadge(*badge);
     installGrid(grid);
 
     JobRunner* runner = grid->jobRunner();
