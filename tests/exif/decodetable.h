@@ -70,7 +70,7 @@ inline void check(const ExifDict& dict, const QList<Expect>& expect, const char*
         if (!e.value.isValid())
             continue;
         if (e.value.typeId() == QMetaType::Double)
-            EXPECT_EQ(got.toDouble(), e.value.toDouble());
+            EXPECT_DOUBLE_EQ(got.toDouble(), e.value.toDouble());
         else if (e.value.typeId() == QMetaType::LongLong)
             EXPECT_EQ(got.toLongLong(), e.value.toLongLong());
         else
