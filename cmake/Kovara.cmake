@@ -1,3 +1,18 @@
+# Moc's own dependency file lists only the files it saw last time, so a
+# header added by a merge would never be moc'ed in an existing build folder:
+# when a target's source list changes, its stamp goes and moc runs again.
+function(kovara_refresh_autogen name sources)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.txt)
+  set(old_sources "")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} old_sources)
+  endif()
+  if(NOT old_sources STREQUAL "${sources}")
+    file(WRITE ${list_file} "${sources}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+  endif()
+endfunction()
+
 # One static library per subsystem folder: every .cpp/.h/.qrc in it, public
 # include root at src/ so code includes "exif/exifgps.h" and the like.
 function(kovara_add_library name)
@@ -6,6 +21,7 @@ function(kovara_add_library name)
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   add_library(${name} STATIC ${sources})
+  kovara_refresh_autogen(${name} "${sources}")
   set_target_properties(${name} PROPERTIES AUTORCC ON)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
@@ -20,6 +36,7 @@ function(kovara_add_test_dir name)
     return()
   endif()
   add_executable(${name} ${sources})
+  kovara_refresh_autogen(${name} "${sources}")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} kovara_testsupport GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
       KOVARA_SOURCE_DIR="${PROJECT_SOURCE_DIR}" KOVARA_BINARY_DIR="${PROJECT_BINARY_DIR}")

@@ -3,14 +3,21 @@
 set -euo pipefail
 bin="$1"; shift
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display found: starting Kovara mini on a virtual X display (Xvfb :99)."
-  echo "Take a screenshot with: DISPLAY=:99 xwd -root -silent | convert xwd:- screenshot.png"
-  Xvfb :99 -screen 0 1280x900x24 >/dev/null 2>&1 &
+  # The first display number that nobody holds.
+  n=99
+  while [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ]; do n=$((n + 1)); done
+  echo "No display found: starting Kovara mini on a virtual X display (Xvfb :${n})."
+  echo "Take a screenshot with: xwd -root -silent -display :${n} | convert xwd:- screenshot.png"
+  Xvfb ":${n}" -screen 0 1280x900x24 >/dev/null 2>&1 &
   xvfb_pid=$!
   trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
-  sleep 1
-  export DISPLAY=:99
+  for _ in $(seq 50); do
+    [ -e "/tmp/.X11-unix/X${n}" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start." >&2; exit 1; }
+    sleep 0.1
+  done
+  export DISPLAY=":${n}"
 fi
-exec_status=0
-"$bin" "$@" || exec_status=$?
-exit $exec_status
+status=0
+"$bin" "$@" || status=$?
+exit $status

@@ -1,25 +1,28 @@
 #include "app/app.h"
 #include "app/appwindows.h"
+#include "app/filetypes.h"
 #include "mainwindow/window1.h"
 
-#include <QFont>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
+    FileTypes::_Initialize();
     App app(argc, argv);
     appwindows::setMainWindowFactory([] { return Window1::instance(); });
-    app.Event_Open();
 
-    // Folders given on the command line are handled like documents dropped
-    // on the application icon: extract their thumbnails, then quit.
-    const QStringList args = app.arguments().mid(1);
-    if (!args.isEmpty()) {
-        for (const QString& path : args)
-            app.Event_OpenDocument(path);
-        return 0;
-    }
+    // The preferences must be loaded before the main window opens: it reads
+    // them as it builds itself.
+    app.Event_Open();
 
     Window1* window = Window1::instance();
     window->show();
+
+    // Folders given on the command line are the documents opened on the
+    // application: their thumbnails are extracted, then the application quits.
+    const QStringList documents = app.arguments().mid(1);
+    if (!documents.isEmpty())
+        QTimer::singleShot(0, &app, [&app, documents] { app.openDocuments(documents); });
+
     return app.exec();
 }

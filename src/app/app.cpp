@@ -1,8 +1,13 @@
 #include "app/app.h"
 
-#include "app/globals.h"
+#include "app/appinit.h"
+#include "app/filenames.h"
+#include "app/prefstore.h"
+#include "platform/osversion.h"
+#include "platform/standardfolders.h"
 
 #include <QFont>
+#include <QPalette>
 
 namespace {
 App* gApp = nullptr;
@@ -12,7 +17,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
 {
     gApp = this;
     setApplicationName(QStringLiteral("Kovara mini"));
-    setApplicationVersion(QStringLiteral("4.3.2"));
+    setApplicationVersion(QString::fromLatin1(kShortVersion));
     setOrganizationName(QStringLiteral("Zizuvarore"));
     // Layout arithmetic throughout assumes a 12-pixel UI font.
     QFont f = font();
@@ -35,6 +40,7 @@ void App::Event_Open()
     InitApp();
 }
 
+// The order carries data: InitPref reads the palette, LoadPref overrides InitPref.
 void App::InitApp()
 {
     GetOSver();
@@ -46,17 +52,70 @@ void App::InitApp()
     LoadPref();
 }
 
-void App::GetOSver() {}
-void App::InitVal() {}
-void App::InitColor() {}
-void App::InitColorTxt() {}
-void App::InitPref() {}
-void App::LoadPref() {}
-void App::SavePref() {}
+void App::GetOSver()
+{
+    AppInit::GetOSver(Platform::osProductVersion());
+}
+
+void App::InitVal()
+{
+    AppInit::InitVal();
+}
+
+void App::InitColor()
+{
+    AppInit::InitColor();
+}
+
+void App::InitColorTxt()
+{
+    AppInit::InitColorTxt();
+}
+
+void App::InitPref()
+{
+    AppInit::InitPref(palette().color(QPalette::Active, QPalette::Highlight));
+}
+
+void App::LoadPref()
+{
+    PrefStore::LoadPref(Platform::preferencesFolder());
+}
+
+void App::LoadPref1(const QString& filePath)
+{
+    PrefStore::LoadPref1(filePath);
+}
+
+void App::LoadPref2(const QString& filePath)
+{
+    PrefStore::LoadPref2(filePath);
+}
+
+void App::SavePref()
+{
+    PrefStore::SavePref(Platform::preferencesFolder());
+}
 
 void App::Event_OpenDocument(const QString& path)
 {
-    TNextract(path);
+    openDocuments({path});
+}
+
+void App::openDocuments(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        if (Globals::gFileMatch(path, QStringLiteral("MACS"), QStringLiteral("fold")))
+            TNextract(path);
+    }
+    quitAfterDocuments();
+}
+
+// Quitting goes through the main window's close, which writes the preferences.
+void App::quitAfterDocuments()
+{
+    closeAllWindows();
+    quit();
 }
 
 void App::CloseApp()

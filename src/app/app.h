@@ -3,7 +3,10 @@
 // menu commands. One instance lives for the whole run.
 
 #include <QApplication>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QWidget>
 
 class QMenuBar;
 class QAction;
@@ -11,6 +14,15 @@ class QAction;
 class App : public QApplication {
     Q_OBJECT
 public:
+    // Version data.
+    static constexpr int kMajorVersion = 4;
+    static constexpr int kMinorVersion = 3;
+    static constexpr int kBugVersion = 2;
+    static constexpr int kNonReleaseVersion = 0;
+    static constexpr int kStageCode = 3;   // final
+    static constexpr const char* kShortVersion = "4.3.2";
+    static constexpr const char* kPackageInfo = "Kovara mini 4.3.2";
+
     App(int& argc, char** argv);
     ~App() override;
 
@@ -20,6 +32,9 @@ public:
     // Start-up and shut-down.
     void Event_Open();                              // runs InitApp
     void Event_OpenDocument(const QString& path);   // a folder given on the command line
+    // Several documents at once: each folder gets its thumbnails extracted,
+    // then the application quits once.
+    void openDocuments(const QStringList& paths);
     void CloseApp();                                // writes the preferences file
 
     // Application menu commands.
@@ -45,10 +60,13 @@ private:
     void InitPref();
     void InitMenu();
     void LoadPref();
+    void LoadPref1(const QString& filePath);
+    void LoadPref2(const QString& filePath);
     void SavePref();
     void GenAboutPanel();
     void ConnectHP();
     void TNextract(const QString& folder);
+    void quitAfterDocuments();
 
-    QWidget* mainWindow_ = nullptr;
+    QPointer<QWidget> mainWindow_;
 };

@@ -1,9 +1,18 @@
 #include "app/globals.h"
 
-std::array<int, Globals::kPrefMax + 1> gPref{};
+std::array<qint64, Globals::kPrefMax + 1> gPref{};
 std::array<QString, Globals::kPrefSMax + 1> gPrefS{};
-std::array<QColor, Globals::kClrMax + 1> gClr{};
-std::array<QColor, Globals::kClrTxtMax + 1> gClrTxt{};
+// QColor() is invalid, not black; the palettes start out opaque black.
+std::array<QColor, Globals::kClrMax + 1> gClr = [] {
+    std::array<QColor, Globals::kClrMax + 1> a;
+    a.fill(QColor(0, 0, 0));
+    return a;
+}();
+std::array<QColor, Globals::kClrTxtMax + 1> gClrTxt = [] {
+    std::array<QColor, Globals::kClrTxtMax + 1> a;
+    a.fill(QColor(0, 0, 0));
+    return a;
+}();
 
 QString gCR;
 int gTempInt = 0;

@@ -33,7 +33,11 @@ FolderTree::FolderTree(QWidget* parent)
     connect(this, &QTreeWidget::itemSelectionChanged, this, &FolderTree::noteSelection);
 }
 
-FolderTree::~FolderTree() = default;
+FolderTree::~FolderTree()
+{
+    // Rows vanish while the widget goes; nobody is to hear of it.
+    blockSignals(true);
+}
 
 QTreeWidgetItem* FolderTree::newRow(const QString& text, bool expandable)
 {

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <functional>
 
+class FolderTreeHost;
 class QAction;
 class QLabel;
 class QProgressBar;
@@ -97,6 +98,10 @@ signals:
     void closing();
     // Emitted by ResetPrefs after the colours were taken over.
     void prefsChanged(bool volumeModeChanged);
+    // The folder tree's selected row changed: a folder to load into the
+    // grid (its native path), or no folder, and the grid empties.
+    void folderChosen(const QString& path);
+    void folderCleared();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -163,6 +168,7 @@ private:
     QWidget* gridArea_ = nullptr;
     QPointer<QWidget> tree_;
     QPointer<QWidget> grid_;
+    QPointer<FolderTreeHost> treeHost_;
     SplitterHandle* splitter_ = nullptr;
     QScrollBar* scrollBar_ = nullptr;
     QLabel* progressLabel_ = nullptr;

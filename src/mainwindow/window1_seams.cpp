@@ -18,12 +18,6 @@ void Window1::RotateImageR() {}
 bool Window1::GenClipboard() { return false; }
 void Window1::SelFileExifGPS() {}
 
-void Window1::InitList() {}
-void Window1::RegistNotification() {}
-void Window1::AutoSelect() {}
-void Window1::RemakeList() {}
-void Window1::UnmountCam() {}
-
 void Window1::InitPrintSetting() {}
 void Window1::ClosePrintSetting() {}
 void Window1::PrintListAdd() {}

@@ -36,7 +36,7 @@ protected:
     void TearDown() override { gPref = saved_; }
 
 private:
-    std::array<int, Globals::kPrefMax + 1> saved_{};
+    decltype(gPref) saved_{};
 };
 
 TEST_F(Window1Test, OpensWithTitleMenusAndHiddenProgress)

@@ -1,0 +1,28 @@
+#pragma once
+// Scroll bars whose track takes the colour of the pane they scroll. A style
+// set on the chosen scroll bars only: the knob and arrows keep the desktop's
+// look, every other scroll bar of the application stays standard.
+
+#include <QProxyStyle>
+#include <functional>
+
+class QAbstractScrollArea;
+class QScrollBar;
+
+class ScrollbarBGcolor : public QProxyStyle {
+    Q_OBJECT
+public:
+    // The colour integer (R*65536 + G*256 + B) is read at every paint, so a
+    // changed preference shows at the next redraw.
+    ScrollbarBGcolor(std::function<int()> colour, QObject* parent);
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget = nullptr) const override;
+
+    void applyTo(QScrollBar* bar);
+    // Both scroll bars of a scroll area such as the folder tree.
+    void applyTo(QAbstractScrollArea* area);
+
+private:
+    std::function<int()> colour_;
+};

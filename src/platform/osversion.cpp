@@ -1,0 +1,10 @@
+#include "platform/osversion.h"
+
+namespace Platform {
+
+QString osProductVersion()
+{
+    return {};
+}
+
+} // namespace Platform

@@ -1,0 +1,19 @@
+#pragma once
+// Folders the application keeps or starts from.
+
+#include <QString>
+
+namespace Platform {
+
+// The application's own settings folder, $XDG_CONFIG_HOME/Zizuvarore. It may
+// not exist yet; whoever writes into it creates it.
+QString preferencesFolder();
+
+// The user's desktop folder, or the home folder when there is none.
+QString desktopFolder();
+
+// True only for an existing regular file (not a FIFO, device or folder), so
+// reading it can neither block nor be endless.
+bool isRegularFile(const QString& path);
+
+} // namespace Platform
