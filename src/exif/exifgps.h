@@ -52,13 +52,9 @@ public:
     // Saves the embedded thumbnail to a file the asker chooses. ret is true
     // when written or when the user cancelled.
     void SaveThumbNail(ThumbSaveAsker& asker);
-    void GetInfo(QString& s1, QString& s2, QString& s3, QString& s4, QString& s5, QString& s6);
-    QString GetInfo1();
-    QString GetInfo2();
-    QString GetInfo3();
-    QString GetInfo4();
-    QString GetInfo5();
-    QString GetInfo6();
+    // The six plain-text blocks of IFD0 and IFDe (identity, date and
+    // resolution, exposure, image and light, main-image tags, Exif tags).
+    void GetInfo(QString& s1, QString& s2, QString& s3, QString& s4, QString& s5, QString& s6) const;
 
     // Reads these bytes as the file instead of opening fitem (tests, fuzzing,
     // benchmarks). An empty optional goes back to reading fitem.
@@ -139,6 +135,14 @@ private:
                    int order) const;
     quint32 ShortAt(ExifStream& s, const QList<IfdEntry>& dir, qint64 index, qint64 delta,
                     int order) const;
+
+    // ---- text blocks of GetInfo ----
+    QString GetInfo1() const;
+    QString GetInfo2() const;
+    QString GetInfo3() const;
+    QString GetInfo4() const;
+    QString GetInfo5() const;
+    QString GetInfo6() const;
 
     // ---- thumbnail ----
     bool GetThumbNailJPEG();

@@ -1,19 +1,32 @@
-// Plain-text rendering of the decoded Exif data.
+// Plain-text rendering of the decoded Exif data: six blocks built from IFD0
+// and IFDe by the pure functions of ExifInfoText.
 #include "exif/exifgps.h"
 
-void exifGPS::GetInfo(QString& s1, QString& s2, QString& s3, QString& s4, QString& s5, QString& s6)
+#include "exif/exifinfotext.h"
+
+#include <utility>
+
+void exifGPS::GetInfo(QString& s1, QString& s2, QString& s3, QString& s4, QString& s5, QString& s6) const
 {
-    s1 = GetInfo1();
-    s2 = GetInfo2();
-    s3 = GetInfo3();
-    s4 = GetInfo4();
-    s5 = GetInfo5();
-    s6 = GetInfo6();
+    // Built first and handed over together, so the arguments never hold a
+    // mix of old and new blocks.
+    QString b1 = GetInfo1();
+    QString b2 = GetInfo2();
+    QString b3 = GetInfo3();
+    QString b4 = GetInfo4();
+    QString b5 = GetInfo5();
+    QString b6 = GetInfo6();
+    s1 = std::move(b1);
+    s2 = std::move(b2);
+    s3 = std::move(b3);
+    s4 = std::move(b4);
+    s5 = std::move(b5);
+    s6 = std::move(b6);
 }
 
-QString exifGPS::GetInfo1() { return {}; }
-QString exifGPS::GetInfo2() { return {}; }
-QString exifGPS::GetInfo3() { return {}; }
-QString exifGPS::GetInfo4() { return {}; }
-QString exifGPS::GetInfo5() { return {}; }
-QString exifGPS::GetInfo6() { return {}; }
+QString exifGPS::GetInfo1() const { return ExifInfoText::identityBlock(IFD0); }
+QString exifGPS::GetInfo2() const { return ExifInfoText::dateBlock(IFD0); }
+QString exifGPS::GetInfo3() const { return ExifInfoText::exposureBlock(IFDe); }
+QString exifGPS::GetInfo4() const { return ExifInfoText::imageBlock(IFDe); }
+QString exifGPS::GetInfo5() const { return ExifInfoText::mainImageListing(IFD0); }
+QString exifGPS::GetInfo6() const { return ExifInfoText::exifListing(IFDe); }

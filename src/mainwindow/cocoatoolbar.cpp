@@ -2,12 +2,16 @@
 
 #include "mainwindow/toolbaritems.h"
 
+#include <QLayout>
 #include <QMainWindow>
 #include <QToolButton>
 
 namespace {
-constexpr int kSpaceWidth = 16;
+constexpr int kSpaceWidth = 12;
 constexpr int kIconSize = 24;
+// Labels in the small toolbar size keep all default items in the smallest
+// window.
+constexpr int kLabelPixelSize = 11;
 } // namespace
 
 // Static libraries need their resources registered by hand.
@@ -24,6 +28,10 @@ CocoaToolBar::CocoaToolBar(QMainWindow* window, const ActionLookup& shared, Clic
     setWindowTitle(QStringLiteral("ツールバー"));
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setIconSize(QSize(kIconSize, kIconSize));
+    QFont labelFont = font();
+    labelFont.setPixelSize(kLabelPixelSize);
+    setFont(labelFont);
+    layout()->setSpacing(0);
     setMovable(false);
     setFloatable(false);
     // The View menu's own command shows and hides the toolbar.

@@ -4,9 +4,12 @@
 #include "app/globals.h"
 #include "app/menubar.h"
 #include "mainwindow/geometry.h"
+#include "mainwindow/scrollbarbgcolor.h"
+#include "mainwindow/toolbarcustomizedialog.h"
 #include "mainwindow/splitterhandle.h"
 #include "mainwindow/window1layout.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
@@ -158,6 +161,8 @@ QWidget* Window1::FolderList() const
 void Window1::installFolderTree(QWidget* tree)
 {
     putInto(treeArea_, tree_, tree);
+    if (listScrollStyle_)
+        listScrollStyle_->applyTo(qobject_cast<QAbstractScrollArea*>(tree));
 }
 
 void Window1::installGrid(QWidget* grid)

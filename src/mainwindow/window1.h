@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class FolderTreeHost;
 class QAction;
@@ -22,6 +23,9 @@ class QScrollBar;
 class QTimer;
 class QToolBar;
 class SplitterHandle;
+class CocoaToolBar;
+class ScrollbarBGcolor;
+class ToolbarCustomizer;
 
 class Window1 : public QMainWindow {
     Q_OBJECT
@@ -88,6 +92,11 @@ public:
     };
     Colours colours() const { return {pBkClr, pSeClr, pGxClr, pLsClr}; }
     bool minimizedFlag() const { return pMinimize; }
+
+    // The toolbar "MySampleToolbar"; its arrangement is kept in the
+    // preferences folder. Tests answer the customisation themselves.
+    CocoaToolBar* toolbar() const { return toolbar_; }
+    void setToolbarCustomizer(std::unique_ptr<ToolbarCustomizer> customizer);
     bool activeFlag() const { return pActive; }
 
 signals:
@@ -159,6 +168,8 @@ private:
     bool GetWindowToolbarVisible() const;
     void ToggleToolbar();
     void CustomizeToolbar();
+    void ToolbarItemClicked(int tag);
+    void saveToolbarLayout() const;
 
     CommandInputs currentInputs() const;
     void applyStates(const CommandStates& s);
@@ -190,4 +201,11 @@ private:
     bool pMinimize = false;
     std::atomic<bool> pThread1_Stop{false};
     bool closed_ = false;
+
+    // Toolbar and scroll bar colouring.
+    CocoaToolBar* toolbar_ = nullptr;
+    bool toolbarShown_ = true;
+    std::unique_ptr<ToolbarCustomizer> customizer_;
+    ScrollbarBGcolor* gridScrollStyle_ = nullptr;
+    ScrollbarBGcolor* listScrollStyle_ = nullptr;
 };

@@ -5,11 +5,6 @@
 // of the code that provides it.
 #include "mainwindow/window1.h"
 
-void Window1::InitScrollbar() {}
-void Window1::InitToolbar() {}
-void Window1::InitTabbarDisable() {}
-void Window1::CustomizeToolbar() {}
-
 void Window1::InitNoTN() {}
 void Window1::InitOffScreen(bool) {}
 void Window1::SelectAll() {}

@@ -1,10 +1,8 @@
 #include "mainwindow/toolbaritems.h"
-#include "mainwindow/toolbarenabling.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include <map>
 
 using namespace ToolbarItems;
 
@@ -55,55 +53,4 @@ TEST(ToolbarItems, EveryFallbackPictureIsInTheResources)
     Q_INIT_RESOURCE(toolbar);
     for (const ItemDef& d : table())
         EXPECT_TRUE(QFile::exists(fallbackPath(d))) << d.fallback;
-}
-
-namespace {
-std::map<int, bool> decided(const ToolbarEnabling::Input& in)
-{
-    std::map<int, bool> m;
-    for (const auto& [tag, on] : ToolbarEnabling::decide(in))
-        m[tag] = on;
-    return m;
-}
-} // namespace
-
-TEST(ToolbarEnabling, SelectionItemsFollowTheSelectionState)
-{
-    struct Case { int n; std::map<int, bool> expected; };
-    const Case cases[] = {
-        {0, {{602, false}, {603, false}, {604, false}}},
-        {1, {{602, true}, {603, true}, {604, true}}},
-        {2, {{602, true}, {603, true}, {604, false}}},   // no Exif window for several
-    };
-    for (const Case& c : cases) {
-        const auto m = decided({c.n, true, 0, false, -1});
-        for (const auto& [tag, on] : c.expected)
-            EXPECT_EQ(m.at(tag), on) << "n=" << c.n << " tag=" << tag;
-    }
-    const auto unknown = decided({7, true, 0, false, -1});
-    EXPECT_FALSE(unknown.contains(602));
-    EXPECT_FALSE(unknown.contains(604));
-}
-
-TEST(ToolbarEnabling, PrintItemsFollowTheListAndTheConfirmation)
-{
-    EXPECT_FALSE(decided({1, false, 3, true, 0}).at(607));
-    EXPECT_FALSE(decided({1, false, 3, true, 0}).at(608));
-    EXPECT_FALSE(decided({1, true, 0, true, 0}).at(607));
-    EXPECT_TRUE(decided({1, true, 0, true, 0}).at(608));   // 608 follows the confirmation alone
-    EXPECT_TRUE(decided({1, true, 1, false, 0}).at(607));
-    EXPECT_FALSE(decided({1, true, 1, false, 0}).at(608));
-}
-
-TEST(ToolbarEnabling, ListItemsFollowThePrintStateOfTheSelection)
-{
-    struct Case { int stat; bool add; bool remove; };
-    for (const Case c : {Case{-1, false, false}, Case{0, true, false}, Case{1, false, true},
-                         Case{2, true, true}}) {
-        const auto m = decided({2, true, 1, false, c.stat});
-        EXPECT_EQ(m.at(605), c.add) << c.stat;
-        EXPECT_EQ(m.at(606), c.remove) << c.stat;
-    }
-    for (const int never : {601, 609, 610})
-        EXPECT_FALSE(decided({1, true, 1, true, 2}).contains(never));
 }

@@ -186,9 +186,9 @@ TEST_F(Window1Test, FrameOffEveryScreenOpensAtTheDefaultPlace)
     gPref[prefWinLeft] = 9000;
     gPref[prefWinTop] = 9000;
     gPref[prefWinWidth] = 800;
-    gPref[prefWinHeight] = 600;
+    gPref[prefWinHeight] = 700;   // above the minimum that menu bar and toolbar add to
     Window1 w;
-    EXPECT_EQ(w.size(), QSize(800, 600));
+    EXPECT_EQ(w.size(), QSize(800, 700));
     EXPECT_LT(w.geometry().left(), 9000);
 }
 

@@ -1,7 +1,9 @@
 // exifdump [FILE...]: what the Exif reader decodes, one JSON object per file
 // and line, for comparison with independent tools such as exiftool.
+// exifdump --text [--raw] FILE...: the six plain-text blocks of each file.
 #include "exif/exifgps.h"
 #include "jsonout.h"
+#include "textdump.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -12,13 +14,27 @@ namespace {
 
 struct Options {
     QStringList files;
+    bool text = false;
+    TextDumpMode textMode = TextDumpMode::Readable;
 };
 
 Options parseArgs(const QStringList& args)
 {
     Options o;
-    for (qsizetype i = 1; i < args.size(); ++i)
-        o.files.append(args[i]);
+    bool filesOnly = false;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (!filesOnly && a == QLatin1String("--")) {
+            filesOnly = true;
+        } else if (!filesOnly && a == QLatin1String("--text")) {
+            o.text = true;
+        } else if (!filesOnly && a == QLatin1String("--raw")) {
+            o.text = true;
+            o.textMode = TextDumpMode::Raw;
+        } else {
+            o.files.append(a);
+        }
+    }
     return o;
 }
 
@@ -63,8 +79,19 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const Options opts = parseArgs(app.arguments());
     if (opts.files.isEmpty()) {
-        std::fputs("usage: exifdump FILE...\n", stderr);
+        std::fputs("usage: exifdump [--text [--raw]] FILE...\n"
+                   "  --text  the six text blocks, line ends as \\n, control characters escaped\n"
+                   "  --raw   the text blocks' exact bytes (carriage-return line ends)\n",
+                   stderr);
         return 2;
+    }
+    if (opts.text) {
+        exifGPS reader;
+        for (const QString& f : opts.files) {
+            const QByteArray out = textDump(reader, f, opts.textMode);
+            std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+        }
+        return 0;
     }
     for (const QString& f : opts.files)
         printLine(jsonLine(f));
