@@ -233,10 +233,10 @@ void Window1::hideProgress()
 
 void Window1::ResetPrefs(bool volumeModeChanged)
 {
-    pBkClr = gPref[prefBkClr];
-    pSeClr = gPref[prefSeClr];
-    pGxClr = gPref[prefGxClr];
-    pLsClr = gPref[prefLsClr];
+    pBkClr = int(gPref[prefBkClr] & 0xFFFFFF);
+    pSeClr = int(gPref[prefSeClr] & 0xFFFFFF);
+    pGxClr = int(gPref[prefGxClr] & 0xFFFFFF);
+    pLsClr = int(gPref[prefLsClr] & 0xFFFFFF);
     fillWith(gridArea_, pBkClr);
     fillWith(treeArea_, pLsClr);
     Canvas1()->update();

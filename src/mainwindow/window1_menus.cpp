@@ -147,13 +147,13 @@ void Window1::RemovePrintItem()
 
 bool Window1::GetWindowToolbarVisible() const
 {
-    const QToolBar* bar = findChild<QToolBar*>();
+    const QToolBar* bar = findChild<QToolBar*>(QStringLiteral("MySampleToolbar"));
     return bar && bar->isVisible();
 }
 
 void Window1::ToggleToolbar()
 {
-    if (QToolBar* bar = findChild<QToolBar*>())
+    if (QToolBar* bar = findChild<QToolBar*>(QStringLiteral("MySampleToolbar")))
         bar->setVisible(!bar->isVisible());
     if (QAction* item = barItem("ViewAppear"))
         item->setText(GetWindowToolbarVisible() ? QStringLiteral("ツールバーを隠す")

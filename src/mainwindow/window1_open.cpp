@@ -15,6 +15,17 @@
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 
+#include <algorithm>
+
+namespace {
+// Stored numbers are wider than window coordinates; anything out of range
+// counts as nothing stored.
+int coordinate(long long stored)
+{
+    return stored > 0 && stored <= 100000 ? int(stored) : 0;
+}
+} // namespace
+
 void Window1::InitApp()
 {
     InitScrollbar();
@@ -32,7 +43,8 @@ void Window1::InitApp()
 
 void Window1::InitVal()
 {
-    ResizeSeparatePos(gPref[prefSplitX]);
+    // Out-of-range positions are clamped like any other.
+    ResizeSeparatePos(int(std::clamp<long long>(gPref[prefSplitX], 0, 100000)));
     ResetPrefs(false);
     SetBtnStat(0);
     SetBtnStatAll(false);
@@ -47,8 +59,9 @@ void Window1::InitVal()
 
 void Window1::InitWinPos()
 {
-    const Geometry::StoredFrame stored{gPref[prefWinLeft], gPref[prefWinTop],
-                                       gPref[prefWinWidth], gPref[prefWinHeight]};
+    const Geometry::StoredFrame stored{coordinate(gPref[prefWinLeft]), coordinate(gPref[prefWinTop]),
+                                       coordinate(gPref[prefWinWidth]),
+                                       coordinate(gPref[prefWinHeight])};
     QList<QRect> screens;
     for (const QScreen* s : QGuiApplication::screens())
         screens << s->availableGeometry();

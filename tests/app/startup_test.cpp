@@ -1,6 +1,10 @@
 // Runs the application itself: it must read the preferences file before the
 // main window opens and write it back when it quits after a document.
+#include "app/conversions.h"
 #include "app/preffile.h"
+
+#include <QApplication>
+#include <QPalette>
 
 #include <QDir>
 #include <QFile>
@@ -50,6 +54,9 @@ TEST(StartUp, FirstRunCreatesTheFolderAndQuittingWritesPref2)
     EXPECT_EQ(written->strings.size(), 51);
     EXPECT_EQ(written->numbers[4], 255 * 65536 + 255 * 256 + 192);
     EXPECT_EQ(written->strings[2], "JPEG:jpe;jpeg;jpg");
+    // The selection colour defaults to the desktop's highlight colour.
+    EXPECT_EQ(written->numbers[5],
+              Globals::gClrCtoI(QApplication::palette().color(QPalette::Active, QPalette::Highlight)));
     EXPECT_EQ(QDir(home.filePath(QStringLiteral("Zizuvarore")))
                   .entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("pref2")),
               QStringList{"pref2"});

@@ -11,7 +11,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,13 +32,23 @@ class Window1Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Windows keep their toolbar arrangement in the preferences folder.
+        ASSERT_TRUE(config_.isValid());
+        savedConfig_ = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
         saved_ = gPref;
         gPref[prefWinLeft] = gPref[prefWinTop] = gPref[prefWinWidth] = gPref[prefWinHeight] = 0;
         gPref[prefSplitX] = 200;
     }
-    void TearDown() override { gPref = saved_; }
+    void TearDown() override
+    {
+        gPref = saved_;
+        qputenv("XDG_CONFIG_HOME", savedConfig_);
+    }
 
 private:
+    QTemporaryDir config_;
+    QByteArray savedConfig_;
     decltype(gPref) saved_{};
 };
 
@@ -221,6 +234,62 @@ TEST_F(Window1Test, ResetPrefsTakesOverTheColours)
     EXPECT_EQ(w.colours().list, 0x445566);
     ASSERT_EQ(spy.count(), 1);
     EXPECT_TRUE(spy.at(0).at(0).toBool());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Window1Test, MinimiseAndRestoreMarkTheWindowItem)
+{
+    Window1 w;
+    w.show();
+    QAction* item = MenuBar1::instance()->WinWindow1();
+    EXPECT_TRUE(item->isChecked()) << "the main window's entry is marked from the start";
+    EXPECT_FALSE(w.minimizedFlag());
+
+    w.setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(w.minimizedFlag());
+    EXPECT_FALSE(item->icon().isNull());
+
+    w.setWindowState(Qt::WindowNoState);
+    EXPECT_FALSE(w.minimizedFlag());
+    EXPECT_TRUE(item->icon().isNull());
+    EXPECT_TRUE(item->isChecked());
+
+    w.setWindowState(Qt::WindowMaximized);
+    EXPECT_FALSE(w.minimizedFlag());
+}
+
+TEST_F(Window1Test, ShowToolbarItemRenamesItself)
+{
+    Window1 w;
+    QToolBar* bar = w.findChild<QToolBar*>(QStringLiteral("MySampleToolbar"));
+    ASSERT_NE(bar, nullptr);
+    w.show();
+    QAction* appear = MenuBar1::instance()->ViewAppear();
+    appear->trigger();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(appear->text(), QStringLiteral("ツールバーを表示"));
+    appear->trigger();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(appear->text(), QStringLiteral("ツールバーを隠す"));
+}
+
+TEST_F(Window1Test, PrintListItemsRunTheirCommandsOnlyWhenEnabled)
+{
+    Window1 w;
+    CommandInputs state;
+    state.itemCount = 2;
+    state.selection = 1;
+    state.printStat = 0;
+    w.setStateSource([&state] { return state; });
+    EXPECT_TRUE(w.toolbarAction(605)->isEnabled());
+    // Adding re-runs the enabling: the source now reports the item listed.
+    state.printStat = 1;
+    w.toolbarAction(605)->trigger();
+    EXPECT_FALSE(w.toolbarAction(605)->isEnabled());
+    EXPECT_TRUE(w.toolbarAction(606)->isEnabled());
 }
 
 } // namespace
