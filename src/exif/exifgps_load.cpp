@@ -122,11 +122,6 @@ bool exifGPS::WalkDirectory(ExifStream& s, int order, qint64 pos, QList<IfdEntry
     // count to what remains keeps the array within the segment's size.
     const qint64 remain = s.size() - s.pos();
     const qint64 n = remain <= 0 ? 0 : qMin(stated, remain / kEntrySize);
-    // An IFD0 of which the file holds no entry is as empty as one stating 0.
-    if (isIfd0 && n == 0) {
-        count = 0;
-        return false;
-    }
     dir.clear();
     dir.reserve(qsizetype(n));
     for (qint64 i = 0; i < n; ++i) {

@@ -21,7 +21,8 @@ TEST_F(ExifReaderTest, TruncationAtEveryByte)
             for (qsizetype n = 0; n <= file.size(); ++n) {
                 const QByteArray cut = file.left(n);
                 const exifGPS r = readThumb(cut, true, true);
-                if (n < where.ifd0Pos + 2) {
+                // Without the byte-order mark every number reads 0.
+                if (n < where.tiffBase + 2) {
                     EXPECT_FALSE(r.ret) << n;
                     continue;
                 }
