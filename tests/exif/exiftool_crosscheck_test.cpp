@@ -1,7 +1,10 @@
-// Our fixture writer and our reader against exiftool: the writer's files are
-// read by exiftool without a warning, and exifdump agrees with exiftool on
-// every IFD0 and IFD1 value and on the thumbnail. Skipped without exiftool.
+// Our Exif and GPS decoding against an independent reader (exiftool), on
+// generated files in both byte orders. Skipped where exiftool is missing.
+#include "exif/exifgps.h"
+#include "support/alltagsspec.h"
 #include "support/jpegwriter.h"
+
+#include <gtest/gtest.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,112 +13,84 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
-using namespace fixture;
+using fixture::Order;
+using fixture::Tag;
 
 namespace {
 
-QString exifdumpPath()
-{
-    return QStringLiteral(KOVARA_BINARY_DIR "/tools/exifdump/exifdump");
-}
-
-QString comparePath()
-{
-    return QStringLiteral(KOVARA_SOURCE_DIR "/tools/exifdump/compare_exiftool.py");
-}
-
-struct ToolRun {
-    int code = -1;
-    QByteArray out;
-};
-
-ToolRun run(const QString& program, const QStringList& args)
+// exiftool's numeric values (-n) of the file, keyed "Group:Tag".
+QJsonObject exiftoolValues(const QString& path)
 {
     QProcess p;
-    p.start(program, args);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput()};
+    p.start(QStringLiteral("exiftool"), {"-j", "-n", "-G1", path});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).array().at(0).toObject();
 }
 
-QStringList writeVariety(const QTemporaryDir& dir)
+double quotient(const ExifDict& d, const QString& stem)
 {
-    QStringList files;
-    int n = 0;
-    for (const Order o : {Order::II, Order::MM}) {
-        for (const bool app0 : {false, true}) {
-            for (const int orientation : {0, 1, 3, 6, 8}) {
-                for (const auto kind : {JpegSpec::Thumb::Jpeg, JpegSpec::Thumb::Rgb, JpegSpec::Thumb::None}) {
-                    JpegSpec s = JpegSpec::typical(o);
-                    s.app0 = app0;
-                    s.thumb = kind;
-                    s.thumbSize = {48, 32};
-                    s.thumbOrientation = orientation;
-                    s.ifd0.append({Tag::ascii(315, "Ann"), Tag::shorts(256, {4000}), Tag::longs(257, {3000}),
-                                   Tag::shorts(258, {8, 8, 8}), Tag::shorts(277, {3})});
-                    s.ifd0.removeIf([](const Tag& t) { return t.tag == 274; });
-                    s.ifd0.append(Tag::shorts(274, {orientation ? orientation : 1}));
-                    const QString path = dir.filePath(QStringLiteral("f%1.jpg").arg(n++));
-                    if (writeJpeg(path, s))
-                        files.append(path);
-                }
-            }
-        }
-    }
-    return files;
+    return d.doubleValue(stem + u'A') / d.doubleValue(stem + u'B');
 }
 
-class ExiftoolCrossCheck : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (QStandardPaths::findExecutable("exiftool").isEmpty() ||
-            QStandardPaths::findExecutable("python3").isEmpty())
-            GTEST_SKIP() << "exiftool or python3 not installed";
-        ASSERT_TRUE(dir.isValid());
-    }
-    QTemporaryDir dir;
+struct Variant {
+    const char* name;
+    fixture::JpegSpec spec;
 };
+
+QList<Variant> variants()
+{
+    QList<Variant> out;
+    for (const Order o : {Order::II, Order::MM}) {
+        const bool ii = o == Order::II;
+        out.append({ii ? "all tags II" : "all tags MM", fixture::allTagsSpec(o)});
+        fixture::JpegSpec southWest = fixture::allTagsSpec(o);
+        southWest.gps = {Tag::ascii(1, "S"), Tag::rationals3(2, {3386, 100}, {0, 1}, {0, 1}),
+                         Tag::ascii(3, "W"), Tag::rationals3(4, {151, 1}, {1221, 100}, {0, 1}),
+                         Tag::bytesOf(5, {1}), Tag::rational(6, 123, 10)};
+        out.append({ii ? "south west II" : "south west MM", southWest});
+    }
+    return out;
+}
 
 } // namespace
 
-TEST_F(ExiftoolCrossCheck, WriterOutputReadsWithoutWarnings)
+TEST(ExiftoolCrossCheck, CaptureAndPositionValuesAgree)
 {
-    const QStringList files = writeVariety(dir);
-    ASSERT_EQ(files.size(), 60);
-    const ToolRun r = run("exiftool", QStringList{"-j", "-G1", "-a", "-Warning", "-Error", "-IFD0:Make",
-                                              "-IFD1:Compression", "-GPS:GPSLatitude"} + files);
-    const QJsonArray all = QJsonDocument::fromJson(r.out).array();
-    ASSERT_EQ(all.size(), files.size());
-    for (const QJsonValue& v : all) {
-        const QJsonObject o = v.toObject();
-        EXPECT_FALSE(o.contains("ExifTool:Warning")) << o.value("SourceFile").toString().toStdString() << " "
-                                                     << o.value("ExifTool:Warning").toString().toStdString();
-        EXPECT_FALSE(o.contains("ExifTool:Error"));
-        EXPECT_EQ(o.value("IFD0:Make").toString(), "Zizuvarore Optics");
-        EXPECT_TRUE(o.contains("GPS:GPSLatitude"));
+    if (QStandardPaths::findExecutable(QStringLiteral("exiftool")).isEmpty())
+        GTEST_SKIP() << "exiftool not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Variant& v : variants()) {
+        SCOPED_TRACE(v.name);
+        const QString path = dir.filePath(QString::fromLatin1(v.name).replace(u' ', u'_') + ".jpg");
+        ASSERT_TRUE(fixture::writeJpeg(path, v.spec));
+        const QJsonObject t = exiftoolValues(path);
+        ASSERT_FALSE(t.isEmpty());
+        exifGPS r;
+        r.fitem = path;
+        r.GetExif();
+        ASSERT_TRUE(r.ret);
+        const ExifDict& e = r.IFDe;
+        const ExifDict& g = r.IFDg;
+
+        EXPECT_DOUBLE_EQ(quotient(e, "ExposureTime"), t["ExifIFD:ExposureTime"].toDouble());
+        EXPECT_DOUBLE_EQ(quotient(e, "FNumber"), t["ExifIFD:FNumber"].toDouble());
+        EXPECT_DOUBLE_EQ(quotient(e, "FocalLength"), t["ExifIFD:FocalLength"].toDouble());
+        EXPECT_NEAR(quotient(e, "ExposureBiasValue"), t["ExifIFD:ExposureCompensation"].toDouble(), 1e-9);
+        EXPECT_EQ(e.intValue("ISOSpeedRatings"), t["ExifIFD:ISO"].toInt());
+        EXPECT_EQ(e.intValue("Flash"), t["ExifIFD:Flash"].toInt() & 0x7F);
+        EXPECT_EQ(e.intValue("ExposureProgram"), t["ExifIFD:ExposureProgram"].toInt());
+        EXPECT_EQ(e.intValue("MeteringMode"), t["ExifIFD:MeteringMode"].toInt());
+        EXPECT_EQ(e.intValue("LightSource"), t["ExifIFD:LightSource"].toInt());
+        EXPECT_EQ(e.intValue("ColorSpace"), t["ExifIFD:ColorSpace"].toInt());
+        EXPECT_EQ(e.stringValue("DateTimeOriginal"), t["ExifIFD:DateTimeOriginal"].toString());
+        EXPECT_EQ(e.doubleValue("PixelXDimension"), t["ExifIFD:ExifImageWidth"].toDouble());
+        EXPECT_EQ(e.doubleValue("PixelYDimension"), t["ExifIFD:ExifImageHeight"].toDouble());
+
+        EXPECT_NEAR(g.doubleValue("Latitude2"), t["Composite:GPSLatitude"].toDouble(), 1e-6);
+        EXPECT_NEAR(g.doubleValue("Longitude2"), t["Composite:GPSLongitude"].toDouble(), 1e-6);
+        EXPECT_DOUBLE_EQ(quotient(g, "Altitude"), t["GPS:GPSAltitude"].toDouble());
+        EXPECT_EQ(g.doubleValue("AltitudeRef"), t["GPS:GPSAltitudeRef"].toDouble());
     }
-}
-
-TEST_F(ExiftoolCrossCheck, ExifdumpAgreesWithExiftool)
-{
-    const QStringList files = writeVariety(dir);
-    const ToolRun r = run("python3", QStringList{comparePath(), "--exifdump", exifdumpPath()} + files);
-    EXPECT_EQ(r.code, 0) << r.out.toStdString();
-    EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
-}
-
-TEST_F(ExiftoolCrossCheck, ComparisonCatchesADisagreement)
-{
-    // Compression written as LONG in a big-endian file: the reader takes the
-    // first SHORT of the field (0), exiftool the LONG (6).
-    JpegSpec s;
-    s.order = Order::MM;
-    s.ifd0 = {Tag::longs(259, {6})};
-    const QString path = dir.filePath("long-compression.jpg");
-    ASSERT_TRUE(writeJpeg(path, s));
-    const ToolRun r = run("python3", {comparePath(), "--exifdump", exifdumpPath(), path});
-    EXPECT_EQ(r.code, 1);
-    EXPECT_TRUE(r.out.contains("IFD0 Compression")) << r.out.toStdString();
 }
