@@ -100,6 +100,11 @@ private:
     void LoadFileIFDGPS(ExifStream& s, int order);
     void LoadFileIFDGPSLatitude(ExifStream& s, qint64 index, int order);
     void LoadFileIFDGPSLongitude(ExifStream& s, qint64 index, int order);
+    // One entry of the Exif sub-directory or of the GPS directory each.
+    void LoadFileIFDexifEntry(ExifStream& s, qint64 index, int order);
+    void LoadFileIFDexifCounted(ExifStream& s, qint64 index, int order);
+    void LoadFileIFDexifSubjectArea(ExifStream& s, qint64 index, int order);
+    void LoadFileIFDGPSEntry(ExifStream& s, qint64 index, int order);
 
     // ---- value readers: text and numbers at an entry's value position ----
     QString ByteToASCII0(ExifStream& s, qint64 index);

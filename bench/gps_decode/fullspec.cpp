@@ -1,0 +1,68 @@
+#include "fullspec.h"
+
+using fixture::Tag;
+
+namespace {
+
+QList<Tag> exifTags()
+{
+    return {
+        Tag::rational(33434, 1, 250), Tag::rational(33437, 28, 10), Tag::shorts(34850, {2}),
+        Tag::ascii(34852, "spectral"), Tag::shorts(34855, {400}), Tag::undefined(34856, "oecf"),
+        Tag::undefined(36864, "0231"), Tag::ascii(36867, "2024:05:17 18:42:07"),
+        Tag::ascii(36868, "2024:05:17 18:42:07"),
+        Tag::undefined(37121, QByteArray("\x01\x02\x03\x00", 4)), Tag::rational(37122, 4, 1),
+        Tag::srational(37377, 8, 1), Tag::rational(37378, 297, 100), Tag::srational(37379, -12, 10),
+        Tag::srational(37380, -2, 3), Tag::rational(37381, 3, 1), Tag::rational(37382, 5, 2),
+        Tag::shorts(37383, {5}), Tag::shorts(37384, {1}), Tag::shorts(37385, {16}),
+        Tag::rational(37386, 350, 10), Tag::shorts(37396, {1000, 750, 300, 200}),
+        Tag::undefined(37500, QByteArray(64, '\x11')),
+        Tag::undefined(37510, QByteArray("ASCII\0\0\0Evening light", 21)), Tag::ascii(37520, "42"),
+        Tag::ascii(37521, "42"), Tag::ascii(37522, "42"), Tag::undefined(40960, "0100"),
+        Tag::shorts(40961, {1}), Tag::longs(40962, {4000}), Tag::longs(40963, {3000}),
+        Tag::ascii(40964, "SND00001.WAV"), Tag::longs(40965, {1234}), Tag::rational(41483, 5, 2),
+        Tag::undefined(41484, "sfr"), Tag::rational(41486, 2000, 10), Tag::rational(41487, 2000, 10),
+        Tag::shorts(41488, {3}), Tag::shorts(41492, {1024, 768}), Tag::rational(41493, 200, 1),
+        Tag::shorts(41495, {2}), Tag::undefined(41728, "\x03"), Tag::undefined(41729, "\x01"),
+        Tag::undefined(41730, QByteArray(8, '\x01')), Tag::shorts(41985, {0}),
+        Tag::shorts(41986, {0}), Tag::shorts(41987, {0}), Tag::rational(41988, 1, 1),
+        Tag::shorts(41989, {52}), Tag::shorts(41990, {0}), Tag::shorts(41991, {1}),
+        Tag::shorts(41992, {0}), Tag::shorts(41993, {0}), Tag::shorts(41994, {0}),
+        Tag::undefined(41995, "settings"), Tag::shorts(41996, {3}),
+    };
+}
+
+QList<Tag> gpsTags()
+{
+    return {
+        Tag::bytesOf(0, {2, 3, 0, 0}), Tag::ascii(1, "N"),
+        Tag::rationals3(2, {35, 1}, {39, 1}, {3120, 100}), Tag::ascii(3, "E"),
+        Tag::rationals3(4, {139, 1}, {44, 1}, {2880, 100}), Tag::bytesOf(5, {0}),
+        Tag::rational(6, 4025, 100), Tag::rationals3(7, {9, 1}, {42, 1}, {7, 1}), Tag::ascii(8, "07"),
+        Tag::ascii(9, "A"), Tag::ascii(10, "3"), Tag::rational(11, 12, 10), Tag::ascii(12, "K"),
+        Tag::rational(13, 0, 1), Tag::ascii(14, "T"), Tag::rational(15, 0, 1), Tag::ascii(16, "M"),
+        Tag::rational(17, 27150, 100), Tag::ascii(18, "WGS-84"), Tag::ascii(19, "N"),
+        Tag::rationals3(20, {35, 1}, {40, 1}, {30, 1}), Tag::ascii(21, "E"),
+        Tag::rationals3(22, {139, 1}, {45, 1}, {0, 1}), Tag::ascii(23, "T"),
+        Tag::rational(24, 9000, 100), Tag::ascii(25, "K"), Tag::rational(26, 150, 100),
+        Tag::ascii(29, "2024:05:17"),
+    };
+}
+
+} // namespace
+
+fixture::JpegSpec fullSpec(fixture::Order order)
+{
+    fixture::JpegSpec spec = fixture::JpegSpec::typical(order);
+    spec.exif = exifTags();
+    spec.gps = gpsTags();
+    return spec;
+}
+
+fixture::JpegSpec withoutSubDirectories(fixture::Order order)
+{
+    fixture::JpegSpec spec = fixture::JpegSpec::typical(order);
+    spec.exif.clear();
+    spec.gps.clear();
+    return spec;
+}

@@ -1,0 +1,112 @@
+#include "app/thumbextraction.h"
+
+#include "app/cautionalert.h"
+#include "app/picturetypes.h"
+#include "app/thumbfiles.h"
+#include "exif/exifgps.h"
+#include "platform/standardfolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+
+bool askReplace(QWidget* parent, const QString& name)
+{
+    return Globals::gCautionDlg(parent, 2, QStringLiteral("置き換える"),
+                                QStringLiteral("スキップ"), QString(),
+                                QStringLiteral("「%1」はすでに存在します。置き換えますか?").arg(name),
+                                QStringLiteral("置き換えると、いまある内容は失われます。"))
+        == 2;
+}
+
+bool isOriginal(const QString& target, const QList<ExtractedThumb>& records)
+{
+    return std::any_of(records.begin(), records.end(), [&](const ExtractedThumb& r) {
+        return ThumbFiles::sameFile(target, r.path);
+    });
+}
+
+} // namespace
+
+QList<ExtractedThumb> ThumbExtraction::collect(const QString& folder,
+                                              const PictureTypeMatcher& matcher, bool orientation)
+{
+    QList<ExtractedThumb> records;
+    exifGPS reader;
+    reader.Orientation = orientation;
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& name : names) {
+        const QString path = dir.filePath(name);
+        if (!matcher.matches(name) || !Platform::isRegularFile(path))
+            continue;
+        reader.fitem = path;
+        reader.GetThumbNail();
+        ExtractedThumb r{name, path, reader.ret && !reader.Thumbnail.isNull(), {}};
+        if (r.ifd1)
+            r.pict = reader.Thumbnail;
+        records << r;
+    }
+    return records;
+}
+
+ExtractionResult ThumbExtraction::writeAll(const QList<ExtractedThumb>& records,
+                                           const QString& dest, QWidget* parent)
+{
+    ExtractionResult result;
+    QList<const ExtractedThumb*> found;
+    QStringList fnames;
+    for (const ExtractedThumb& r : records) {
+        if (r.ifd1) {
+            found << &r;
+            fnames << r.fname;
+        }
+    }
+    const QStringList names = ThumbFiles::batchNames(fnames);
+    const QDir dir(dest);
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        const QString target = dir.filePath(names[i]);
+        const QByteArray data = ThumbFiles::encodeJpeg(found[i]->pict);
+        if (data.isEmpty()) {
+            ++result.failed;
+            continue;
+        }
+        const ThumbFiles::WriteResult w = ThumbFiles::writeNew(target, data);
+        if (w == ThumbFiles::WriteResult::Written) {
+            ++result.written;
+        } else if (w == ThumbFiles::WriteResult::Failed) {
+            ++result.failed;
+        } else if (QFileInfo(target).isSymLink() || !QFileInfo(target).isFile()
+                   || isOriginal(target, records) || !askReplace(parent, names[i])) {
+            ++result.skipped;
+        } else if (ThumbFiles::replaceExisting(target, data)) {
+            ++result.written;
+        } else {
+            ++result.failed;
+        }
+    }
+    if (result.failed > 0)
+        Globals::gCautionDlg1(parent, QStringLiteral("サムネイルの書き出しに失敗しました。"),
+                              QStringLiteral("%1 個のファイルを書き出せませんでした。")
+                                  .arg(result.failed));
+    return result;
+}
+
+ExtractionResult ThumbExtraction::run(const QString& folder, const PictureTypeMatcher& matcher,
+                                      bool orientation, const FolderChooser& chooseFolder,
+                                      QWidget* parent)
+{
+    const QList<ExtractedThumb> records = collect(folder, matcher, orientation);
+    const bool any = std::any_of(records.begin(), records.end(),
+                                 [](const ExtractedThumb& r) { return r.ifd1; });
+    if (!any || !chooseFolder)
+        return {};
+    const QString dest = chooseFolder();
+    if (dest.isEmpty())
+        return {true, 0, 0, 0};
+    ExtractionResult result = writeAll(records, dest, parent);
+    result.asked = true;
+    return result;
+}

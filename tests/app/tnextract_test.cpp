@@ -1,0 +1,188 @@
+#include "app/picturetypes.h"
+#include "app/thumbextraction.h"
+#include "app/thumbfiles.h"
+#include "support/fakecautionalert.h"
+#include "support/jpegwriter.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+void writePicture(const QString& path, int orientation = 0, bool thumb = true)
+{
+    fixture::JpegSpec spec = fixture::JpegSpec::typical();
+    spec.thumb = thumb ? fixture::JpegSpec::Thumb::Jpeg : fixture::JpegSpec::Thumb::None;
+    spec.thumbOrientation = orientation;
+    ASSERT_TRUE(fixture::writeJpeg(path, spec));
+}
+
+// Digest of every file in a folder, to show that nothing there changed.
+QMap<QString, QByteArray> snapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> m;
+    const QDir dir(folder);
+    for (const QString& n : dir.entryList(QDir::Files))
+        m[n] = QCryptographicHash::hash(readAll(dir.filePath(n)), QCryptographicHash::Sha256);
+    return m;
+}
+
+struct ExtractionFixture : ::testing::Test {
+    QTemporaryDir src;
+    QTemporaryDir dst;
+    PictureTypeMatcher matcher{QStringList{"JPEG:jpe;jpeg;jpg"}};
+    FakeCautionAlert alerts;
+    int asked = 0;
+    ThumbExtraction::FolderChooser chooseDst = [this] {
+        ++asked;
+        return dst.path();
+    };
+    QString in(const QString& n) const { return QDir(src.path()).filePath(n); }
+    QString out(const QString& n) const { return QDir(dst.path()).filePath(n); }
+};
+
+} // namespace
+
+TEST(ThumbFiles, OutputNames)
+{
+    EXPECT_EQ(ThumbFiles::exportName("IMG_0001.JPG"), "IMG_0001.jpg");
+    EXPECT_EQ(ThumbFiles::exportName("a.b.jpg"), "a.b.jpg");
+    EXPECT_EQ(ThumbFiles::exportName("README"), "README.jpg");
+    EXPECT_EQ(ThumbFiles::batchNames({"a.jpg", "a.jpeg", "b.jpg", "a.JPG", "a (2).jpg", "a.jpe"}),
+              (QStringList{"a.jpg", "a (3).jpg", "b.jpg", "a (4).jpg", "a (2).jpg", "a (5).jpg"}));
+}
+
+TEST_F(ExtractionFixture, WritesEveryFoundThumbnailAsJpegAndLeavesTheOriginals)
+{
+    writePicture(in("IMG_0001.JPG"));
+    writePicture(in("IMG_0002.jpg"));
+    writePicture(in("IMG_0003.jpeg"));
+    writePicture(in("nothumb.jpg"), 0, false);
+    writeBytes(in("notes.txt"), "text");
+    const auto before = snapshot(src.path());
+
+    const QList<ExtractedThumb> records = ThumbExtraction::collect(src.path(), matcher, false);
+    ASSERT_EQ(records.size(), 4);
+    EXPECT_EQ(records[3].fname, "nothumb.jpg");
+    EXPECT_FALSE(records[3].ifd1);
+
+    const ExtractionResult r = ThumbExtraction::run(src.path(), matcher, false, chooseDst, nullptr);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(r.written, 3);
+    EXPECT_EQ(r.failed, 0);
+    EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files),
+              (QStringList{"IMG_0001.jpg", "IMG_0002.jpg", "IMG_0003.jpg"}));
+    const QImage written(out("IMG_0001.jpg"), "jpeg");
+    EXPECT_EQ(written.size(), QSize(160, 120));
+    EXPECT_TRUE(alerts.shown.isEmpty());
+    EXPECT_EQ(snapshot(src.path()), before);
+}
+
+TEST_F(ExtractionFixture, NothingFoundAsksNothingAndCancelWritesNothing)
+{
+    writePicture(in("nothumb.jpg"), 0, false);
+    EXPECT_FALSE(ThumbExtraction::run(src.path(), matcher, false, chooseDst, nullptr).asked);
+    EXPECT_EQ(asked, 0);
+
+    writePicture(in("a.jpg"));
+    const ExtractionResult r =
+        ThumbExtraction::run(src.path(), matcher, false, [] { return QString(); }, nullptr);
+    EXPECT_TRUE(r.asked);
+    EXPECT_EQ(r.written, 0);
+    EXPECT_TRUE(QDir(dst.path()).entryList(QDir::Files).isEmpty());
+
+    const PictureTypeMatcher none{QStringList{}};
+    EXPECT_TRUE(ThumbExtraction::collect(src.path(), none, false).isEmpty());
+}
+
+TEST_F(ExtractionFixture, ThumbnailsTurnByTheirOrientationWhenAsked)
+{
+    writePicture(in("r.jpg"), 6);
+    EXPECT_EQ(ThumbExtraction::collect(src.path(), matcher, false)[0].pict.size(), QSize(160, 120));
+    EXPECT_EQ(ThumbExtraction::collect(src.path(), matcher, true)[0].pict.size(), QSize(120, 160));
+}
+
+TEST_F(ExtractionFixture, SharedBodiesDoNotOverwriteEachOther)
+{
+    writePicture(in("a.jpeg"));
+    writePicture(in("a.jpg"), 6);
+    const ExtractionResult r = ThumbExtraction::run(src.path(), matcher, true, chooseDst, nullptr);
+    EXPECT_EQ(r.written, 2);
+    EXPECT_EQ(QImage(out("a.jpg")).size(), QSize(160, 120));       // a.jpeg, first by name
+    EXPECT_EQ(QImage(out("a (2).jpg")).size(), QSize(120, 160));   // a.jpg
+}
+
+TEST_F(ExtractionFixture, ExistingFilesAreReplacedOnlyWhenTheUserAgrees)
+{
+    writePicture(in("a.jpg"));
+    writePicture(in("b.jpg"));
+    writeBytes(out("a.jpg"), "old a");
+    writeBytes(out("b.jpg"), "old b");
+    alerts.answers = {AlertAnswer::Cancel, AlertAnswer::Action};
+    const ExtractionResult r = ThumbExtraction::run(src.path(), matcher, false, chooseDst, nullptr);
+    ASSERT_EQ(alerts.shown.size(), 2);
+    EXPECT_EQ(alerts.shown[0].message, "「a.jpg」はすでに存在します。置き換えますか?");
+    EXPECT_EQ(readAll(out("a.jpg")), "old a");
+    EXPECT_FALSE(QImage(out("b.jpg")).isNull());
+    EXPECT_EQ(r.skipped, 1);
+    EXPECT_EQ(r.written, 1);
+}
+
+TEST_F(ExtractionFixture, NeverWritesThroughALink)
+{
+    QTemporaryDir elsewhere;
+    const QString victim = QDir(elsewhere.path()).filePath("victim");
+    writeBytes(victim, "keep me");
+    writePicture(in("a.jpg"));
+    writePicture(in("b.jpg"));
+    ASSERT_TRUE(QFile::link(victim, out("a.jpg")));
+    ASSERT_TRUE(QFile::link(QDir(elsewhere.path()).filePath("missing"), out("b.jpg")));
+    const ExtractionResult r = ThumbExtraction::run(src.path(), matcher, false, chooseDst, nullptr);
+    EXPECT_EQ(r.skipped, 2);
+    EXPECT_TRUE(alerts.shown.isEmpty());
+    EXPECT_EQ(readAll(victim), "keep me");
+    EXPECT_FALSE(QFile::exists(QDir(elsewhere.path()).filePath("missing")));
+}
+
+TEST_F(ExtractionFixture, TheSourceFolderAsDestinationKeepsEveryOriginal)
+{
+    writePicture(in("a.jpg"));
+    writePicture(in("B.JPG"));
+    const auto before = snapshot(src.path());
+    const ExtractionResult r = ThumbExtraction::run(
+        src.path(), matcher, false, [this] { return src.path(); }, nullptr);
+    EXPECT_TRUE(alerts.shown.isEmpty());   // an original is not even offered for replacing
+    EXPECT_EQ(r.skipped, 1);
+    EXPECT_EQ(r.written, 1);               // B.jpg beside B.JPG
+    auto after = snapshot(src.path());
+    EXPECT_TRUE(after.remove("B.jpg"));
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(ExtractionFixture, AnUnwritableDestinationIsReportedOnce)
+{
+    writePicture(in("a.jpg"));
+    writePicture(in("b.jpg"));
+    const ExtractionResult r = ThumbExtraction::run(
+        src.path(), matcher, false, [this] { return dst.path() + "/missing/folder"; }, nullptr);
+    EXPECT_EQ(r.failed, 2);
+    ASSERT_EQ(alerts.shown.size(), 1);
+    EXPECT_EQ(alerts.shown[0].message, "サムネイルの書き出しに失敗しました。");
+}
