@@ -1,28 +1,30 @@
 #include "browser/foldertreehost.h"
 
+#include "app/conversions.h"
+#include "app/globals.h"
+#include "app/picturetypes.h"
+#include "browser/exifthumbnailprobe.h"
 #include "browser/foldertree.h"
 #include "browser/foldertreecontroller.h"
 #include "platform/ejectrunner.h"
 #include "platform/mountwatcher.h"
+#include "platform/standardfolders.h"
 #include "platform/volumesource.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
-#include <QStandardPaths>
 
 namespace {
 
-QColor colourOf(int c)
+// Taken on the main thread when rows are listed; the workers get copies.
+PictureFolderTest pictureTestNow(const ThumbnailProbe* probe)
 {
-    return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
-}
-
-QString desktopOrHome()
-{
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
+    PictureFolderTest t;
+    t.probe = probe;
+    const PictureTypeMatcher types = PictureTypeMatcher::fromPreferences();
+    t.isPictureName = [types](const QString& name) { return types.matches(name); };
+    t.noThumb = Globals::gConvIB(gPref[prefNoThumb], true);
+    return t;
 }
 
 } // namespace
@@ -38,9 +40,11 @@ FolderTreeHost::FolderTreeHost(FolderTree& tree, QWidget* messageParent)
       tree_(tree),
       volumes_(std::make_unique<SystemVolumeSource>()),
       ejector_(std::make_unique<ProcessEjectRunner>()),
+      probe_(std::make_unique<ExifThumbnailProbe>()),
       controller_(std::make_unique<FolderTreeController>(tree, *volumes_))
 {
-    controller_->setRootFolder(desktopOrHome());
+    controller_->setRootFolder(Platform::desktopFolder());
+    controller_->setPictureTestProvider([probe = probe_.get()] { return pictureTestNow(probe); });
     controller_->setEjectRunner(ejector_.get());
     QPointer<QWidget> parent(messageParent);
     controller_->setMessageSink([parent](const QString& text) {
@@ -59,5 +63,5 @@ void FolderTreeHost::followMounts()
 
 void FolderTreeHost::applyColours(int pictureFolder, int background)
 {
-    tree_.setColours(colourOf(pictureFolder), colourOf(background));
+    tree_.setColours(Globals::gClrItoC(pictureFolder), Globals::gClrItoC(background));
 }
