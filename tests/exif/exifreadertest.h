@@ -35,6 +35,8 @@ protected:
     static QString ascii0(exifGPS& r, ExifStream& s, qint64 i) { return r.ByteToASCII0(s, i); }
     static QString ascii1(exifGPS& r, ExifStream& s, qint64 i) { return r.ByteToASCII1(s, i); }
     static QString asciie(exifGPS& r, ExifStream& s, qint64 i) { return r.ByteToASCIIe(s, i); }
+    static QString asciig(exifGPS& r, ExifStream& s, qint64 i) { return r.ByteToASCIIg(s, i); }
+    static double longG(exifGPS& r, ExifStream& s, qint64 i, qint64 d, int o) { return r.ByteToLongG(s, i, d, o); }
     static double long0(exifGPS& r, ExifStream& s, qint64 i, qint64 d, int o) { return r.ByteToLong0(s, i, d, o); }
     static double longE(exifGPS& r, ExifStream& s, qint64 i, qint64 d, int o) { return r.ByteToLongE(s, i, d, o); }
     static double longES(exifGPS& r, ExifStream& s, qint64 i, qint64 d, int o) { return r.ByteToLongES(s, i, d, o); }

@@ -90,6 +90,9 @@ int main(int argc, char** argv)
         for (const QString& f : opts.files) {
             const QByteArray out = textDump(reader, f, opts.textMode);
             std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+            // The blocks of an unreadable file are all "--"; say why once.
+            if (!reader.ret)
+                std::fprintf(stderr, "exifdump: %s: no Exif data read\n", qUtf8Printable(readableText(f)));
         }
         return 0;
     }
