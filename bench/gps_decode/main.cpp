@@ -4,7 +4,7 @@
 //   gps_decode [benchmark options]       generated files, Google Benchmark
 //   gps_decode --folder DIR [ROUNDS]     every regular file of DIR, GetExif
 //   gps_decode --write DIR               writes the generated files to DIR
-#include "fullspec.h"
+#include "support/alltagsspec.h"
 
 #include "exif/exifgps.h"
 
@@ -30,7 +30,7 @@ void decodeBytes(benchmark::State& state, const QByteArray& bytes)
 
 void BM_GetExif_WithoutSubDirectories(benchmark::State& state)
 {
-    decodeBytes(state, fixture::makeJpeg(withoutSubDirectories(fixture::Order::II)));
+    decodeBytes(state, fixture::makeJpeg(fixture::withoutSubDirectories(fixture::Order::II)));
 }
 void BM_GetExif_Typical(benchmark::State& state)
 {
@@ -38,11 +38,11 @@ void BM_GetExif_Typical(benchmark::State& state)
 }
 void BM_GetExif_AllExifAndGpsTags_II(benchmark::State& state)
 {
-    decodeBytes(state, fixture::makeJpeg(fullSpec(fixture::Order::II)));
+    decodeBytes(state, fixture::makeJpeg(fixture::allTagsSpec(fixture::Order::II)));
 }
 void BM_GetExif_AllExifAndGpsTags_MM(benchmark::State& state)
 {
-    decodeBytes(state, fixture::makeJpeg(fullSpec(fixture::Order::MM)));
+    decodeBytes(state, fixture::makeJpeg(fixture::allTagsSpec(fixture::Order::MM)));
 }
 BENCHMARK(BM_GetExif_WithoutSubDirectories);
 BENCHMARK(BM_GetExif_Typical);
@@ -80,8 +80,8 @@ int decodeFolder(const QString& dir, int rounds)
 int writeFixtures(const QString& dir)
 {
     QDir().mkpath(dir);
-    const bool ok = fixture::writeJpeg(dir + "/all_tags_ii.jpg", fullSpec(fixture::Order::II))
-                    && fixture::writeJpeg(dir + "/all_tags_mm.jpg", fullSpec(fixture::Order::MM))
+    const bool ok = fixture::writeJpeg(dir + "/all_tags_ii.jpg", fixture::allTagsSpec(fixture::Order::II))
+                    && fixture::writeJpeg(dir + "/all_tags_mm.jpg", fixture::allTagsSpec(fixture::Order::MM))
                     && fixture::writeJpeg(dir + "/typical.jpg", fixture::JpegSpec::typical());
     return ok ? 0 : 1;
 }

@@ -1,6 +1,6 @@
-#include "fullspec.h"
+#include "support/alltagsspec.h"
 
-using fixture::Tag;
+namespace fixture {
 
 namespace {
 
@@ -51,18 +51,20 @@ QList<Tag> gpsTags()
 
 } // namespace
 
-fixture::JpegSpec fullSpec(fixture::Order order)
+JpegSpec allTagsSpec(Order order)
 {
-    fixture::JpegSpec spec = fixture::JpegSpec::typical(order);
+    JpegSpec spec = JpegSpec::typical(order);
     spec.exif = exifTags();
     spec.gps = gpsTags();
     return spec;
 }
 
-fixture::JpegSpec withoutSubDirectories(fixture::Order order)
+JpegSpec withoutSubDirectories(Order order)
 {
-    fixture::JpegSpec spec = fixture::JpegSpec::typical(order);
+    JpegSpec spec = JpegSpec::typical(order);
     spec.exif.clear();
     spec.gps.clear();
     return spec;
 }
+
+} // namespace fixture
