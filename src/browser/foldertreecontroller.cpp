@@ -65,9 +65,8 @@ void FolderTreeController::ExpRow(QTreeWidgetItem* row)
     if (!row)
         return;
     if (row == tree_.rootRow()) {
-        const int firstFolder = MakeListVol(row);
-        (void)firstFolder;   // folders are appended after the volume rows
-        MakeList(row, rootFolder_);
+        MakeListVol(row);
+        MakeList(row, rootFolder_);   // appended after the volume rows
         return;
     }
     const QString path = FolderTree::cell(row, FolderRow::colPath);
@@ -90,7 +89,7 @@ void FolderTreeController::MakeList(QTreeWidgetItem* parent, const QString& fold
     }
 }
 
-int FolderTreeController::MakeListVol(QTreeWidgetItem* root)
+void FolderTreeController::MakeListVol(QTreeWidgetItem* root)
 {
     volumes_.rebuild(gPref[prefVolumeMode]);
     const bool mark = prepareMarks();
@@ -99,7 +98,6 @@ int FolderTreeController::MakeListVol(QTreeWidgetItem* root)
         insertVolumeRow(root, row, mountPoint, FolderListing::hasVisibleSubfolder(mountPoint), mark);
         ++row;
     }
-    return row + 1;
 }
 
 void FolderTreeController::insertVolumeRow(QTreeWidgetItem* root, int index,

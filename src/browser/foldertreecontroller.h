@@ -62,7 +62,7 @@ signals:
 
 private:
     void ExpRow(QTreeWidgetItem* row);
-    int MakeListVol(QTreeWidgetItem* root);
+    void MakeListVol(QTreeWidgetItem* root);
     void MakeList(QTreeWidgetItem* parent, const QString& folder);
     void insertVolumeRow(QTreeWidgetItem* root, int index, const QString& mountPoint,
                          bool expandable, bool mark);
