@@ -23,6 +23,8 @@ class QScrollBar;
 class QTimer;
 class QToolBar;
 class SplitterHandle;
+class ThumbGrid;
+class PrintSetting;
 class CocoaToolBar;
 class ScrollbarBGcolor;
 class ToolbarCustomizer;
@@ -52,6 +54,12 @@ public:
     // in its area, following the splitter and the window size.
     void installFolderTree(QWidget* tree);
     void installGrid(QWidget* grid);
+
+    // The thumbnail grid and the print object, once the window has opened.
+    ThumbGrid* grid() const;
+    PrintSetting* pPrintSetting() const { return pPrintSetting_; }
+    // Loads a folder into the grid, the selection cleared first.
+    void SelFolder1(const QString& path);
 
     // The command actions, shared by menu bar, toolbar and context menu.
     // By menu item name ("ThmbL", "FilePrint", ...) or by toolbar tag 601..610.
@@ -160,6 +168,8 @@ private:
     void RemovePrintItem();
     void PrintListAdd();
     void PrintListRemove();
+    void InitGrid();
+    CommandInputs gridInputs() const;
     void PrintSetup();
     void ShowPanel();
     void PrintImage();
@@ -180,6 +190,8 @@ private:
     QPointer<QWidget> tree_;
     QPointer<QWidget> grid_;
     QPointer<FolderTreeHost> treeHost_;
+    QPointer<ThumbGrid> thumbGrid_;
+    PrintSetting* pPrintSetting_ = nullptr;   // child object
     SplitterHandle* splitter_ = nullptr;
     QScrollBar* scrollBar_ = nullptr;
     QLabel* progressLabel_ = nullptr;

@@ -5,18 +5,9 @@
 // of the code that provides it.
 #include "mainwindow/window1.h"
 
-void Window1::InitNoTN() {}
-void Window1::InitOffScreen(bool) {}
-void Window1::SelectAll() {}
-void Window1::RotateImageL() {}
-void Window1::RotateImageR() {}
 bool Window1::GenClipboard() { return false; }
 void Window1::SelFileExifGPS() {}
 
-void Window1::InitPrintSetting() {}
-void Window1::ClosePrintSetting() {}
-void Window1::PrintListAdd() {}
-void Window1::PrintListRemove() {}
 void Window1::PrintSetup() {}
 void Window1::ShowPanel() {}
 void Window1::PrintImage() {}

@@ -72,7 +72,7 @@ TEST_F(Window1Test, OpensWithTitleMenusAndHiddenProgress)
     EXPECT_TRUE(w->Canvas1()->isVisible());
     EXPECT_TRUE(w->FolderList()->isVisible());
     EXPECT_GE(w->Canvas1()->width(), 511);
-    EXPECT_EQ(w->Canvas1()->x(), 200);
+    EXPECT_EQ(w->Canvas1()->mapTo(w->centralWidget(), QPoint()).x(), 200);
     closeWindow(w);
 }
 
@@ -181,7 +181,7 @@ TEST_F(Window1Test, ClosingStoresFrameAndSplitterAndTheNextWindowRestoresThem)
     EXPECT_EQ(again->splitX(), 260);
     again->show();
     QApplication::processEvents();
-    EXPECT_EQ(again->Canvas1()->x(), 260);
+    EXPECT_EQ(again->Canvas1()->mapTo(again->centralWidget(), QPoint()).x(), 260);
     closeWindow(again);
 }
 

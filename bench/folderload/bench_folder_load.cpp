@@ -1,0 +1,48 @@
+// Runs the grid's folder load on the worker thread, exactly as the grid does,
+// on the folder given as argument, and prints what it found and how long it
+// took.
+
+#include "browser/folderloadjob.h"
+#include "browser/jobrunner.h"
+#include "peakmemory.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_folder_load DIR\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const double before = peakMemoryMB();
+
+    QElapsedTimer clock;
+    clock.start();
+    JobRunner runner;
+    ItemList items;
+    int entries = 0;
+    QObject::connect(&runner, &JobRunner::finished, [&](WorkerJob* job) {
+        if (auto* load = dynamic_cast<FolderLoadJob*>(job)) {
+            entries = load->progressMaximum();
+            items = load->takeItems();
+        }
+    });
+    runner.start(std::make_unique<FolderLoadJob>(folder, ScanSettings::fromPreferences()));
+    runner.waitForFinished();
+    const qint64 ms = clock.elapsed();
+
+    qint64 pixels = 0;
+    for (const ItemRecord& r : items)
+        pixels += qint64(r.w) * r.h;
+    std::printf("files %d\nthumbnails %zu\npixels %lld\ntime_ms %lld\npeak_mb %.1f\nstart_mb %.1f\n",
+                entries, items.size(), static_cast<long long>(pixels), static_cast<long long>(ms),
+                peakMemoryMB(), before);
+    return 0;
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Peak resident memory of this process in megabytes.
+double peakMemoryMB();

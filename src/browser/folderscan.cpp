@@ -1,0 +1,128 @@
+#include "browser/folderscan.h"
+
+#include "app/globals.h"
+#include "exif/exifgps.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+
+#include <algorithm>
+
+ScanSettings ScanSettings::fromPreferences()
+{
+    ScanSettings s;
+    s.types = PictureTypeMatcher::fromPreferences();
+    s.orientation = gPref[prefExifRotate] >= 1;
+    s.noThumb = gPref[prefNoThumb] >= 1;
+    s.decodeFallback = gPref[prefPlainImages] == 1;
+    s.placeholder = exifGPS::makeNoThumbPicture();
+    return s;
+}
+
+namespace FolderScan {
+
+namespace {
+
+constexpr QDir::Filters kAllEntries = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+
+// The file an entry stands for, links followed; empty when it leads nowhere.
+QFileInfo resolveEntry(const QDir& dir, const QString& name)
+{
+    QFileInfo fi(dir.filePath(name));
+    if (fi.isSymLink()) {
+        const QString target = fi.canonicalFilePath();
+        if (target.isEmpty())
+            return {};
+        fi = QFileInfo(target);
+    }
+    return fi;
+}
+
+ItemRecord makeRecord(const QFileInfo& fi, QImage pict)
+{
+    ItemRecord r;
+    r.fname = fi.fileName();
+    r.path = fi.absoluteFilePath();
+    r.w = pict.width();
+    r.h = pict.height();
+    r.pict = std::move(pict);
+    return r;
+}
+
+} // namespace
+
+QStringList sortedEntries(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList(kAllEntries, QDir::Unsorted);
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = QString::compare(a, b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return names;
+}
+
+int entryCount(const QString& folder)
+{
+    return static_cast<int>(QDir(folder).entryList(kAllEntries, QDir::Unsorted).size());
+}
+
+QImage decodeStretched(const QString& path, const QSize& size)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(false);
+    const QImage full = reader.read();
+    if (full.isNull() || !size.isValid())
+        return {};
+    QImage out(size, QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter p(&out);
+    p.drawImage(QRect(QPoint(0, 0), size), full, full.rect());
+    return out;
+}
+
+ItemList scan(const QString& folder, const ScanSettings& settings, const std::atomic<bool>& stop,
+              std::atomic<int>& progress)
+{
+    ItemList items;
+    const QFileInfo dirInfo(folder);
+    if (!dirInfo.exists() || !dirInfo.isDir())
+        return items;
+    const QDir dir(folder);
+    const QStringList names = sortedEntries(folder);
+
+    exifGPS reader;
+    reader.Orientation = settings.orientation;
+    reader.NoThumb = settings.noThumb;
+    reader.setPlaceholder(settings.placeholder);
+
+    for (const QString& name : names) {
+        if (stop.load())
+            break;
+        const QFileInfo fi = resolveEntry(dir, name);
+        // Regular files only: opening a FIFO or a device would block.
+        if (!fi.exists() || !fi.isFile() || !settings.types.matches(fi.fileName()))
+            continue;
+        reader.fitem = fi.absoluteFilePath();
+        reader.GetThumbNail();
+        if (reader.ret && !reader.Thumbnail.isNull()) {
+            ItemRecord r = makeRecord(fi, reader.Thumbnail);
+            r.ifd1 = true;
+            r.rotate = static_cast<int>(reader.Rotate);
+            items.push_back(std::move(r));
+            ++progress;
+        } else if (settings.decodeFallback) {
+            QImage pict = decodeStretched(fi.absoluteFilePath(), settings.decodeSize);
+            if (pict.isNull())
+                continue;
+            ItemRecord r = makeRecord(fi, std::move(pict));
+            r.aspect = r.h < r.w ? 0 : 1;
+            items.push_back(std::move(r));
+            ++progress;
+        }
+    }
+    return items;
+}
+
+} // namespace FolderScan

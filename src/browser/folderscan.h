@@ -1,0 +1,45 @@
+#pragma once
+// Turns one folder into item records: its entries in name order, those with
+// an enabled picture extension, each with its embedded Exif thumbnail or, by
+// preference, the "No Thumbnail" placeholder or the decoded picture
+// stretched to the placeholder size. Runs on the worker thread; reads only
+// the settings it is given.
+
+#include "browser/itemrecord.h"
+#include "app/picturetypes.h"
+
+#include <QSize>
+#include <QStringList>
+
+#include <atomic>
+
+struct ScanSettings {
+    PictureTypeMatcher types{QStringList{}};
+    bool orientation = true;      // turn thumbnails by their Orientation tag
+    bool noThumb = false;         // placeholder for Exif files without a thumbnail
+    bool decodeFallback = false;  // decode pictures without a usable Exif thumbnail
+    QSize decodeSize{160, 120};
+    QImage placeholder;           // the "No Thumbnail" picture
+
+    // A snapshot of the preferences, taken on the main thread.
+    static ScanSettings fromPreferences();
+};
+
+namespace FolderScan {
+
+// The folder's entry names (hidden ones included), ascending without regard
+// to case; equal names keep a fixed order.
+QStringList sortedEntries(const QString& folder);
+
+// Number of entries of every kind, the progress maximum of a load.
+int entryCount(const QString& folder);
+
+// The scan. Checks stop before every entry and returns what it has made so
+// far; raises progress by one for every record added.
+ItemList scan(const QString& folder, const ScanSettings& settings, const std::atomic<bool>& stop,
+              std::atomic<int>& progress);
+
+// The decoded picture stretched over size, or a null picture.
+QImage decodeStretched(const QString& path, const QSize& size);
+
+} // namespace FolderScan

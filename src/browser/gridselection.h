@@ -1,0 +1,38 @@
+#pragma once
+// Selection rules of the thumbnail grid, the print-list state of the
+// selection and the captions of the grid's contextual menu. Pure functions.
+
+#include "browser/itemrecord.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace GridSelection {
+
+// A press at the content point: without Shift only the hit item stays
+// selected; with Shift the hit item is added. Returns the new state 0/1/2
+// and sets sel.cidx.
+int ItemNoGet(ItemList& items, SelectionState& sel, int px, int py, bool shift);
+
+// True when the point lies in the cell of a selected item.
+bool ItemClickInside(const ItemList& items, int px, int py);
+
+// Every item selected, state 2 whatever the number of items.
+void SelectAll(ItemList& items, SelectionState& sel);
+
+// Nothing selected, state 0, current item 0.
+void ItemUnselect(ItemList& items, SelectionState& sel);
+
+// -1 nothing selected, 0 none of the selected items listed, 1 all listed,
+// 2 some listed.
+int GetPrintStat(const ItemList& items, const std::function<bool(const QString&)>& isListed);
+
+// The contextual menu for a selection state and print-list state; "-" is a
+// separator; empty when nothing is selected.
+QStringList contextMenuCaptions(int selFlg, int printStat);
+
+// Net quarter turns after one more turn by delta, wrapped into 0..3.
+int RotateImageCnt(int rot, int delta);
+
+} // namespace GridSelection

@@ -1,0 +1,40 @@
+#pragma once
+// A unit of background work run by JobRunner on the worker thread: the
+// folder load (mode 1) and the export of all thumbnails (mode 2).
+//
+// How to write a job:
+// - Copy everything the job needs when it is created, on the main thread:
+//   paths, a snapshot of the preferences it reads, pictures it draws with
+//   (as QImage). run() must read nothing else that the main thread may
+//   change, and never touch a widget, a QPixmap or the window's item list.
+// - run() works on the worker thread. It checks ctl.stop before every unit
+//   of work and returns normally when it is set, keeping what it has done;
+//   it raises ctl.progress as it goes. It writes its results into members of
+//   its own. An exception that escapes run() is caught by the runner and
+//   ends the job like a normal end.
+// - When run() returns, the runner joins the thread and hands the job back
+//   on the main thread (JobRunner::finished); only then may the main thread
+//   read the job's results, typically by moving them out.
+
+#include <QString>
+
+#include <atomic>
+
+class WorkerJob {
+public:
+    // State shared with the main thread. The runner clears it on the main
+    // thread before the worker starts, so a stale end mark never ends a new job.
+    struct Control {
+        std::atomic<bool> stop{false};
+        std::atomic<bool> end{false};
+        std::atomic<int> progress{0};
+    };
+
+    virtual ~WorkerJob() = default;
+
+    virtual int mode() const = 0;               // 1 folder load, 2 export of all thumbnails
+    virtual QString statusText() const = 0;     // shown beside the progress bar
+    virtual int progressMaximum() const = 0;
+
+    virtual void run(Control& ctl) = 0;
+};

@@ -1,0 +1,280 @@
+#include "browser/thumbgrid.h"
+
+#include "browser/gridlayout.h"
+#include "browserfixtures.h"
+#include "print/printsetting.h"
+
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace gridtest;
+
+namespace {
+
+constexpr int kBk = 0xFFFFC0;
+constexpr int kSe = 0x3875D7;
+
+QImage badge()
+{
+    QImage b(20, 20, QImage::Format_ARGB32);
+    b.fill(QColor(0, 160, 0));
+    return b;
+}
+
+class ThumbGridTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::magenta, Qt::cyan};
+        for (int i = 0; i < 5; ++i)
+            ASSERT_TRUE(writeThumbJpeg(dir.filePath(QStringLiteral("p%1.jpg").arg(i)), colours[i]));
+        ASSERT_TRUE(writeThumbJpeg(dir.filePath("a_rather_long_picture_name_2024.jpg"), Qt::gray));
+        bar.setOrientation(Qt::Vertical);
+        grid.resize(511, 200);
+        grid.setScrollBar(&bar);
+        grid.setPrintSetting(&print);
+        grid.setColours(kBk, kSe);
+        grid.setBadge(badge());
+        grid.show();
+    }
+
+    void loadFolder()
+    {
+        grid.SelFolder1(dir.path());
+        grid.jobRunner()->waitForFinished();
+    }
+
+    QImage shot() { return grid.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    // Every cell drawn into one picture of the whole content, then looked at
+    // through the view, as if there were no clipping to the visible rows.
+    QImage reference(int scrY)
+    {
+        const int h = std::max(grid.contentHeight(), grid.height());
+        QImage full(grid.width(), h, QImage::Format_RGB32);
+        full.fill(QColor(0xFF, 0xFF, 0xC0));
+        QPainter p(&full);
+        GridStyle s;
+        s.background = QColor(0xFF, 0xFF, 0xC0);
+        s.selection = QColor(0x38, 0x75, 0xD7);
+        s.font = GridPainter::labelFont();
+        s.badge = badge();
+        ItemList items = grid.items();
+        const QSet<QString> listed = print.listedPaths();
+        for (ItemRecord& r : items)
+            GridPainter::paintItem(p, r, s, listed.contains(r.path));
+        for (const ItemRecord& r : items)
+            if (r.selected)
+                GridPainter::paintFrame(p, r, s.selection);
+        p.end();
+        return full.copy(0, scrY, grid.width(), grid.height());
+    }
+
+    void click(const ItemRecord& r, Qt::KeyboardModifiers mods = {})
+    {
+        QTest::mouseClick(&grid, Qt::LeftButton, mods, QPoint(r.x + 10, r.y + 10 - grid.scrollY()));
+    }
+
+    PrefGuard prefs;
+    QTemporaryDir dir;
+    QScrollBar bar;
+    PrintSetting print;
+    ThumbGrid grid;
+};
+
+TEST_F(ThumbGridTest, LoadLaysOutInNameOrderAndScrollsToTheTop)
+{
+    QSignalSpy done(&grid, &ThumbGrid::loadFinished);
+    loadFolder();
+    ASSERT_EQ(done.count(), 1);
+    EXPECT_TRUE(done[0][0].toBool());
+    ASSERT_EQ(grid.pCIcnt(), 6);
+    EXPECT_EQ(grid.items()[0].fname, "a_rather_long_picture_name_2024.jpg");
+    EXPECT_EQ(QPoint(grid.items()[3].x, grid.items()[3].y), QPoint(5, 145));
+    EXPECT_EQ(grid.contentHeight(), 5 + 140 + 120 + 20);
+    EXPECT_TRUE(bar.isEnabled());
+    EXPECT_EQ(bar.maximum(), grid.contentHeight() - 200);
+    EXPECT_EQ(bar.pageStep(), 200);
+    EXPECT_EQ(bar.value(), 0);
+}
+
+TEST_F(ThumbGridTest, PaintsCellsBoxesLabelsFramesAndBadges)
+{
+    loadFolder();
+    const ItemRecord second = grid.items()[1];
+    click(second);
+    EXPECT_EQ(grid.pCidxFlg(), 1);
+    grid.AddPrintItem();
+    const QImage img = shot();
+    const int x = second.x, y = second.y;
+    EXPECT_EQ(img.pixelColor(x, y), QColor(Qt::black));                     // box
+    EXPECT_EQ(img.pixelColor(x + 159, y + 119), QColor(Qt::black));
+    EXPECT_GT(img.pixelColor(x + 5, y + 5).red(), 200);                     // thumbnail
+    EXPECT_EQ(img.pixelColor(x - 1, y - 1), QColor(0x38, 0x75, 0xD7));      // frame
+    EXPECT_EQ(img.pixelColor(x - 2, y + 60), QColor(0x38, 0x75, 0xD7));
+    EXPECT_EQ(img.pixelColor(x - 3, y + 60), QColor(0xFF, 0xFF, 0xC0));     // background
+    EXPECT_EQ(img.pixelColor(x + 160 - 21, y + 120 - 21), QColor(0, 160, 0)); // badge
+    EXPECT_EQ(img.pixelColor(x + 160 - 2, y + 120 - 2), QColor(0, 160, 0));
+    EXPECT_EQ(img, reference(0));
+    // The long name was shortened and marked; the short ones were not.
+    EXPECT_TRUE(grid.items()[0].compact);
+    EXPECT_FALSE(grid.items()[1].compact);
+}
+
+TEST_F(ThumbGridTest, ScrolledViewShowsTheSameContentHigher)
+{
+    loadFolder();
+    grid.SelectAll();
+    for (int scr : {1, 37, bar.maximum()}) {
+        bar.setValue(scr);
+        EXPECT_EQ(grid.scrollY(), scr);
+        EXPECT_EQ(shot(), reference(scr)) << "scrolled " << scr;
+    }
+}
+
+TEST_F(ThumbGridTest, ShiftClickAddsAndPlainClickOutsideClears)
+{
+    loadFolder();
+    QSignalSpy changed(&grid, &ThumbGrid::selectionChanged);
+    click(grid.items()[0]);
+    click(grid.items()[4], Qt::ShiftModifier);
+    EXPECT_EQ(grid.pCidxFlg(), 2);
+    EXPECT_EQ(grid.pCidx(), 4);
+    EXPECT_EQ(grid.GetPrintStat(), 0);
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(500, 190));
+    EXPECT_EQ(grid.pCidxFlg(), 0);
+    EXPECT_EQ(changed.count(), 3);
+    EXPECT_EQ(changed.last()[0].toInt(), 0);
+}
+
+TEST_F(ThumbGridTest, RightClickInsideTheSelectionKeepsIt)
+{
+    loadFolder();
+    grid.SelectAll();
+    QTest::mouseClick(&grid, Qt::RightButton, {}, QPoint(grid.items()[2].x + 3, grid.items()[2].y + 3));
+    EXPECT_EQ(grid.pCidxFlg(), 2);
+    QTest::mouseClick(&grid, Qt::RightButton, {}, QPoint(500, 190));   // outside: an ordinary press
+    EXPECT_EQ(grid.pCidxFlg(), 0);
+}
+
+TEST_F(ThumbGridTest, ContextMenuFollowsThePrintList)
+{
+    loadFolder();
+    click(grid.items()[1]);
+    EXPECT_EQ(grid.contextMenuCaptions().last(), QStringLiteral("印刷リストに追加"));
+    grid.contextMenuAction(QStringLiteral("印刷リストに追加"));
+    ASSERT_EQ(print.pPitem.size(), 1u);
+    EXPECT_EQ(print.pPitem[0].path, grid.items()[1].path);
+    EXPECT_EQ(grid.GetPrintStat(), 1);
+    EXPECT_EQ(grid.contextMenuCaptions().last(), QStringLiteral("印刷リストから削除"));
+
+    QSignalSpy exif(&grid, &ThumbGrid::exifRequested);
+    grid.contextMenuAction(QStringLiteral("Exif情報"));
+    ASSERT_EQ(exif.count(), 1);
+    EXPECT_EQ(exif[0][0].toInt(), 1);
+
+    grid.contextMenuAction(QStringLiteral("印刷リストから削除"));
+    EXPECT_TRUE(print.pPitem.empty());
+}
+
+TEST_F(ThumbGridTest, QuarterTurnsSwapTheCellAndRelayout)
+{
+    loadFolder();
+    click(grid.items()[1]);
+    grid.RotateImageR();
+    const ItemRecord& r = grid.items()[1];
+    EXPECT_EQ(QSize(r.w, r.h), QSize(120, 160));
+    EXPECT_EQ(r.pict.size(), QSize(120, 160));
+    EXPECT_EQ(r.rot, 1);
+    EXPECT_EQ(r.rotate, 0);
+    EXPECT_EQ(grid.items()[2].x, 5 + 165 + 125);   // the next cell moved left
+    grid.RotateImageL();
+    grid.RotateImageL();
+    EXPECT_EQ(grid.items()[1].rot, 3);
+
+    grid.SelectAll();
+    grid.RotateImageL();
+    for (const ItemRecord& item : grid.items())
+        EXPECT_EQ(item.pict.size(), QSize(item.w, item.h));
+    EXPECT_EQ(grid.items()[1].rot, 2);
+    EXPECT_EQ(grid.items()[0].rot, 3);
+}
+
+// Stands for any job on the worker: it runs until it is told to stop.
+class UntilStopped : public WorkerJob {
+public:
+    int mode() const override { return 2; }
+    QString statusText() const override { return QStringLiteral("書き出し中..."); }
+    int progressMaximum() const override { return 1; }
+    void run(Control& ctl) override
+    {
+        while (!ctl.stop.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+};
+
+TEST_F(ThumbGridTest, InertWhileAJobRunsAndEmptiedWithoutAFolder)
+{
+    loadFolder();
+    click(grid.items()[0]);
+    grid.jobRunner()->start(std::make_unique<UntilStopped>());
+    ASSERT_TRUE(grid.jobRunning());
+    const QImage during = shot();
+    EXPECT_EQ(during.pixelColor(10, 10), QColor(0xFF, 0xFF, 0xC0));   // background only
+    EXPECT_EQ(during.pixelColor(5, 5), QColor(0xFF, 0xFF, 0xC0));
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(500, 190));
+    EXPECT_EQ(grid.pCidxFlg(), 1);                                    // press ignored
+    grid.SelectAll();
+    EXPECT_EQ(grid.pCidxFlg(), 1);                                    // commands too
+    grid.jobRunner()->requestStop();
+    grid.jobRunner()->waitForFinished();
+    EXPECT_EQ(grid.pCIcnt(), 6);                                      // not a load: list kept
+
+    grid.jobRunner()->start(std::make_unique<UntilStopped>());
+    grid.SelFolderClr();   // stops the running job
+    EXPECT_FALSE(grid.jobRunning());
+    EXPECT_EQ(grid.pCIcnt(), 0);
+    EXPECT_FALSE(bar.isEnabled());
+    EXPECT_EQ(shot(), reference(0));
+}
+
+TEST_F(ThumbGridTest, ASecondLoadWhileOneRunsWinsAndClosingJoins)
+{
+    QTemporaryDir big;
+    for (int i = 0; i < 300; ++i)
+        ASSERT_TRUE(writeThumbJpeg(big.filePath(QStringLiteral("x%1.jpg").arg(i, 4, 10, QChar('0')))));
+    QSignalSpy done(&grid, &ThumbGrid::loadFinished);
+    grid.SelFolder1(big.path());
+    grid.SelFolder1(dir.path());
+    grid.jobRunner()->waitForFinished();
+    ASSERT_EQ(done.count(), 1);
+    EXPECT_EQ(grid.pCIcnt(), 6);
+
+    auto closing = std::make_unique<ThumbGrid>();
+    closing->SelFolder1(big.path());
+    EXPECT_TRUE(closing->jobRunning());
+    closing.reset();   // stops and joins the worker
+    SUCCEED();
+}
+
+TEST_F(ThumbGridTest, WheelScrollsByLineStepsOnlyWhenScrollable)
+{
+    loadFolder();
+    QWheelEvent down(QPointF(10, 10), grid.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120 * 3),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&grid, &down);
+    EXPECT_EQ(bar.value(), std::min(30, bar.maximum()));
+    grid.resize(511, 900);
+    EXPECT_FALSE(bar.isEnabled());
+    QCoreApplication::sendEvent(&grid, &down);
+    EXPECT_EQ(grid.scrollY(), 0);
+}
+
+} // namespace
