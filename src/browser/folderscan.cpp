@@ -30,9 +30,9 @@ namespace {
 constexpr QDir::Filters kAllEntries = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
 
 // The file an entry stands for, links followed; empty when it leads nowhere.
-QFileInfo resolveEntry(const QDir& dir, const QString& name)
+QFileInfo resolveEntry(const QString& folder, const QString& name)
 {
-    QFileInfo fi(dir.filePath(name));
+    QFileInfo fi(folder + QLatin1Char('/') + name);
     if (fi.isSymLink()) {
         const QString target = fi.canonicalFilePath();
         if (target.isEmpty())
@@ -87,10 +87,10 @@ QImage decodeStretched(const QString& path, const QSize& size)
 namespace {
 
 // One entry into a record, or nothing when it is not listed.
-std::optional<ItemRecord> readEntry(exifGPS& reader, const QDir& dir, const QString& name,
+std::optional<ItemRecord> readEntry(exifGPS& reader, const QString& folder, const QString& name,
                                     const ScanSettings& settings)
 {
-    const QFileInfo fi = resolveEntry(dir, name);
+    const QFileInfo fi = resolveEntry(folder, name);
     // Regular files only: opening a FIFO or a device would block.
     if (!fi.exists() || !fi.isFile() || !settings.types.matches(fi.fileName()))
         return std::nullopt;
@@ -126,7 +126,9 @@ ItemList scan(const QString& folder, const ScanSettings& settings, const std::at
     const QFileInfo dirInfo(folder);
     if (!dirInfo.exists() || !dirInfo.isDir())
         return {};
-    const QDir dir(folder);
+    // Readers share only plain values: no QDir, whose lazy caches are not
+    // meant for several threads.
+    const QString base = QDir(folder).absolutePath();
     const QStringList names = sortedEntries(folder);
     const size_t n = static_cast<size_t>(names.size());
 
@@ -145,7 +147,7 @@ ItemList scan(const QString& folder, const ScanSettings& settings, const std::at
             if (i >= n)
                 break;
             try {
-                made[i] = readEntry(reader, dir, names[static_cast<qsizetype>(i)], settings);
+                made[i] = readEntry(reader, base, names[static_cast<qsizetype>(i)], settings);
             } catch (...) {
                 // A file that cannot be read is left out.
             }
