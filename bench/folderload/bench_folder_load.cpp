@@ -2,6 +2,7 @@
 // on the folder given as argument, and prints what it found and how long it
 // took.
 
+#include "app/appinit.h"
 #include "browser/folderloadjob.h"
 #include "browser/jobrunner.h"
 #include "peakmemory.h"
@@ -20,6 +21,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: bench_folder_load DIR\n");
         return 2;
     }
+    // The default preferences, not the user's file: runs stay comparable.
+    AppInit::InitColor();
+    AppInit::InitPref(Qt::blue);
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const double before = peakMemoryMB();
 

@@ -5,6 +5,10 @@
 #include <QHash>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QWidget>
+
+#include <algorithm>
 
 using Kind = MenuItemSpec::Kind;
 
@@ -93,10 +97,15 @@ QKeySequence menuShortcut(const QString& spec)
 }
 
 struct MenuBar1::Impl {
+    struct Handler {
+        QPointer<QObject> context;
+        std::function<bool()> run;
+    };
     std::vector<std::unique_ptr<QMenu>> menus;   // top-level menus, bar order
     QHash<QString, QMenu*> menuByName;
     QHash<QString, QAction*> itemByName;
     QStringList itemOrder;
+    QHash<QString, std::vector<Handler>> handlers;
 };
 
 namespace {
@@ -205,11 +214,30 @@ void MenuBar1::addHandler(const QString& name, QObject* context, std::function<b
     QAction* action = item(name);
     if (!action || !context)
         return;
-    connect(action, &QAction::triggered, context, [handler = std::move(handler)] {
-        // A failing command must not take the event loop down with it.
-        try {
-            handler();
-        } catch (...) {
-        }
+    auto& list = d->handlers[name];
+    if (list.empty())
+        connect(action, &QAction::triggered, this, [this, name] { dispatch(name); });
+    list.push_back({context, std::move(handler)});
+}
+
+void MenuBar1::dispatch(const QString& name)
+{
+    auto& list = d->handlers[name];
+    std::erase_if(list, [](const Impl::Handler& h) { return h.context.isNull(); });
+    if (list.empty())
+        return;
+    // The front window's handler serves the command; without one in front,
+    // the first registered (the main window, or the application) does.
+    auto chosen = std::find_if(list.begin(), list.end(), [](const Impl::Handler& h) {
+        const auto* w = qobject_cast<const QWidget*>(h.context.data());
+        return w && w->window()->isActiveWindow();
     });
+    if (chosen == list.end())
+        chosen = list.begin();
+    const std::function<bool()> run = chosen->run;
+    // A failing command must not take the event loop down with it.
+    try {
+        run();
+    } catch (...) {
+    }
 }

@@ -59,6 +59,7 @@ public:
     void install(QMenuBar* bar) const;
 
     // Runs the handler when the item is chosen, for as long as context lives.
+    // When several windows register one name, the active one's runs.
     void addHandler(const QString& name, QObject* context, std::function<bool()> handler);
 
     // Accessors of the items that other code touches by name.
@@ -82,6 +83,7 @@ private:
     void Constructor();
     void buildMenu(const MenuSpec& spec);
     void buildItem(const MenuItemSpec& spec);
+    void dispatch(const QString& name);
 
     struct Impl;
     std::unique_ptr<Impl> d;

@@ -9,6 +9,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
+#include <thread>
 
 ScanSettings ScanSettings::fromPreferences()
 {
@@ -82,45 +84,92 @@ QImage decodeStretched(const QString& path, const QSize& size)
     return out;
 }
 
+namespace {
+
+// One entry into a record, or nothing when it is not listed.
+std::optional<ItemRecord> readEntry(exifGPS& reader, const QDir& dir, const QString& name,
+                                    const ScanSettings& settings)
+{
+    const QFileInfo fi = resolveEntry(dir, name);
+    // Regular files only: opening a FIFO or a device would block.
+    if (!fi.exists() || !fi.isFile() || !settings.types.matches(fi.fileName()))
+        return std::nullopt;
+    reader.fitem = fi.absoluteFilePath();
+    reader.GetThumbNail();
+    if (reader.ret && !reader.Thumbnail.isNull()) {
+        ItemRecord r = makeRecord(fi, reader.Thumbnail);
+        r.ifd1 = true;
+        r.rotate = static_cast<int>(reader.Rotate);
+        return r;
+    }
+    if (!settings.decodeFallback)
+        return std::nullopt;
+    QImage pict = decodeStretched(fi.absoluteFilePath(), settings.decodeSize);
+    if (pict.isNull())
+        return std::nullopt;
+    ItemRecord r = makeRecord(fi, std::move(pict));
+    r.aspect = r.h < r.w ? 0 : 1;
+    return r;
+}
+
+int readerThreads()
+{
+    const unsigned n = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(n, 1u, 4u));
+}
+
+} // namespace
+
 ItemList scan(const QString& folder, const ScanSettings& settings, const std::atomic<bool>& stop,
               std::atomic<int>& progress)
 {
-    ItemList items;
     const QFileInfo dirInfo(folder);
     if (!dirInfo.exists() || !dirInfo.isDir())
-        return items;
+        return {};
     const QDir dir(folder);
     const QStringList names = sortedEntries(folder);
+    const size_t n = static_cast<size_t>(names.size());
 
-    exifGPS reader;
-    reader.Orientation = settings.orientation;
-    reader.NoThumb = settings.noThumb;
-    reader.setPlaceholder(settings.placeholder);
-
-    for (const QString& name : names) {
-        if (stop.load())
-            break;
-        const QFileInfo fi = resolveEntry(dir, name);
-        // Regular files only: opening a FIFO or a device would block.
-        if (!fi.exists() || !fi.isFile() || !settings.types.matches(fi.fileName()))
-            continue;
-        reader.fitem = fi.absoluteFilePath();
-        reader.GetThumbNail();
-        if (reader.ret && !reader.Thumbnail.isNull()) {
-            ItemRecord r = makeRecord(fi, reader.Thumbnail);
-            r.ifd1 = true;
-            r.rotate = static_cast<int>(reader.Rotate);
-            items.push_back(std::move(r));
-            ++progress;
-        } else if (settings.decodeFallback) {
-            QImage pict = decodeStretched(fi.absoluteFilePath(), settings.decodeSize);
-            if (pict.isNull())
-                continue;
-            ItemRecord r = makeRecord(fi, std::move(pict));
-            r.aspect = r.h < r.w ? 0 : 1;
-            items.push_back(std::move(r));
-            ++progress;
+    // Entries are handed out in name order; a reader finishes the entry it
+    // took before it looks at the stop request, so after a stop the records
+    // made are those of a run of entries from the first one.
+    std::vector<std::optional<ItemRecord>> made(n);
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        exifGPS reader;
+        reader.Orientation = settings.orientation;
+        reader.NoThumb = settings.noThumb;
+        reader.setPlaceholder(settings.placeholder);
+        while (!stop.load()) {
+            const size_t i = next++;
+            if (i >= n)
+                break;
+            try {
+                made[i] = readEntry(reader, dir, names[static_cast<qsizetype>(i)], settings);
+            } catch (...) {
+                // A file that cannot be read is left out.
+            }
+            if (made[i])
+                ++progress;
         }
+    };
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < readerThreads() && static_cast<size_t>(t) < n; ++t) {
+        try {
+            helpers.emplace_back(work);
+        } catch (...) {
+            break;   // fewer readers, same result
+        }
+    }
+    work();
+    for (std::thread& h : helpers)
+        h.join();
+
+    ItemList items;
+    items.reserve(n);
+    for (std::optional<ItemRecord>& s : made) {
+        if (s)
+            items.push_back(std::move(*s));
     }
     return items;
 }

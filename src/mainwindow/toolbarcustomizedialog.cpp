@@ -7,12 +7,14 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <memory>
 
 namespace {
 constexpr int kIdRole = Qt::UserRole;
+constexpr int kIconSize = 24;
 
 QString spaceLabel(const QString& identifier)
 {
@@ -63,6 +65,9 @@ ToolbarCustomizeDialog::ToolbarCustomizeDialog(const QStringList& current, QWidg
     connect(available_, &QListWidget::currentRowChanged, this, &ToolbarCustomizeDialog::updateButtons);
     connect(toolbar_, &QListWidget::currentRowChanged, this, &ToolbarCustomizeDialog::updateButtons);
 
+    for (QListWidget* list : {available_, toolbar_})
+        list->setIconSize(QSize(kIconSize, kIconSize));
+    resize(560, 440);
     fill(ToolbarItems::sanitize(current));
 }
 
@@ -75,7 +80,11 @@ QListWidgetItem* ToolbarCustomizeDialog::makeItem(const QString& identifier)
         item->setIcon(CocoaToolBar::iconImage(QString::fromUtf8(def->themeIcon),
                                               ToolbarItems::fallbackPath(*def)));
     } else {
+        // A blank picture keeps the labels of spaces in line with the items'.
+        QPixmap blank(kIconSize, kIconSize);
+        blank.fill(Qt::transparent);
         item->setText(spaceLabel(identifier));
+        item->setIcon(QIcon(blank));
     }
     return item;
 }

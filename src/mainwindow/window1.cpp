@@ -5,6 +5,7 @@
 #include "app/menubar.h"
 #include "mainwindow/geometry.h"
 #include "mainwindow/scrollbarbgcolor.h"
+#include "mainwindow/thumbexport.h"
 #include "mainwindow/toolbarcustomizedialog.h"
 #include "mainwindow/splitterhandle.h"
 #include "mainwindow/window1layout.h"

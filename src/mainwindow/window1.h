@@ -28,6 +28,7 @@ class PrintSetting;
 class CocoaToolBar;
 class ScrollbarBGcolor;
 class ToolbarCustomizer;
+class ThumbExportUi;
 
 class Window1 : public QMainWindow {
     Q_OBJECT
@@ -105,6 +106,14 @@ public:
     // preferences folder. Tests answer the customisation themselves.
     CocoaToolBar* toolbar() const { return toolbar_; }
     void setToolbarCustomizer(std::unique_ptr<ToolbarCustomizer> customizer);
+
+    // Thumbnail export, bound by name only: no menu item leads here. Tests
+    // answer the export's dialogs themselves.
+    bool _FileExportExif_Action();
+    bool _FileExportJpeg_Action();
+    bool _FileExportSaveAs_Action();
+    bool _FileExportJpegAll_Action();
+    void setExportUi(std::unique_ptr<ThumbExportUi> ui);
     bool activeFlag() const { return pActive; }
 
 signals:
@@ -180,6 +189,9 @@ private:
     void CustomizeToolbar();
     void ToolbarItemClicked(int tag);
     void saveToolbarLayout() const;
+    void ExportThumbNail(int mode);
+    void ExportThumbNailAll();
+    ThumbExportUi& exportUi();
 
     CommandInputs currentInputs() const;
     void applyStates(const CommandStates& s);
@@ -220,4 +232,6 @@ private:
     std::unique_ptr<ToolbarCustomizer> customizer_;
     ScrollbarBGcolor* gridScrollStyle_ = nullptr;
     ScrollbarBGcolor* listScrollStyle_ = nullptr;
+    std::unique_ptr<ThumbExportUi> exportUi_;
+    bool exportReportWired_ = false;
 };

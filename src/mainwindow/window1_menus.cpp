@@ -28,6 +28,10 @@ void Window1::AddMenuHandlers()
     bind("EditCopy", [this] { return GenClipboard(); });
     bind("EditCopy2", [this] { return GenClipboard(); });
     bind("EditSelectAll", [this] { SelectAll(); return true; });
+    bind("FileExportExif", [this] { return _FileExportExif_Action(); });
+    bind("FileExportJpeg", [this] { return _FileExportJpeg_Action(); });
+    bind("FileExportSaveAs", [this] { return _FileExportSaveAs_Action(); });
+    bind("FileExportJpegAll", [this] { return _FileExportJpegAll_Action(); });
     bind("ThmbL", [this] {
         if (currentInputs().selection > 0)
             RotateImageL();

@@ -5,7 +5,6 @@
 // of the code that provides it.
 #include "mainwindow/window1.h"
 
-bool Window1::GenClipboard() { return false; }
 void Window1::SelFileExifGPS() {}
 
 void Window1::PrintSetup() {}

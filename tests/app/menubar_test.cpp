@@ -1,6 +1,7 @@
 #include "app/menubar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <gtest/gtest.h>
@@ -110,6 +111,65 @@ TEST(MenuBar1, InstallsTheVisibleMenusIntoABar)
         if (a->isVisible())
             titles << a->text();
     EXPECT_EQ(titles, (QStringList{"ファイル", "編集", "表示", "操作", "ウィンドウ", "ヘルプ"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(MenuBar1, TheFrontWindowServesASharedCommand)
+{
+    MenuBar1* bar = MenuBar1::instance();
+    QWidget first;
+    QWidget second;
+    int firstRuns = 0;
+    int secondRuns = 0;
+    bar->addHandler(QStringLiteral("EditCopy"), &first, [&] { return ++firstRuns > 0; });
+    bar->addHandler(QStringLiteral("EditCopy"), &second, [&] { return ++secondRuns > 0; });
+    first.show();
+    second.show();
+    bar->EditCopy()->setEnabled(true);
+
+    QApplication::setActiveWindow(&second);
+    bar->EditCopy()->trigger();
+    EXPECT_EQ(secondRuns, 1);
+    EXPECT_EQ(firstRuns, 0);
+
+    QApplication::setActiveWindow(&first);
+    bar->EditCopy()->trigger();
+    EXPECT_EQ(firstRuns, 1);
+    EXPECT_EQ(secondRuns, 1);
+    bar->EditCopy()->setEnabled(false);
+}
+
+TEST(MenuBar1, AHandlerGoesWithItsWindow)
+{
+    MenuBar1* bar = MenuBar1::instance();
+    int runs = 0;
+    bar->item(QStringLiteral("EditClear"))->setEnabled(true);
+    {
+        QObject context;
+        bar->addHandler(QStringLiteral("EditClear"), &context, [&] { return ++runs > 0; });
+        bar->item(QStringLiteral("EditClear"))->trigger();
+    }
+    bar->item(QStringLiteral("EditClear"))->trigger();
+    EXPECT_EQ(runs, 1);
+    bar->item(QStringLiteral("EditClear"))->setEnabled(false);
+}
+
+TEST(MenuBar1, AFailingCommandDoesNotEscape)
+{
+    MenuBar1* bar = MenuBar1::instance();
+    QObject context;
+    bool reached = false;
+    bar->addHandler(QStringLiteral("EditPaste"), &context, [&reached]() -> bool {
+        reached = true;
+        throw 1;
+    });
+    bar->item(QStringLiteral("EditPaste"))->setEnabled(true);
+    EXPECT_NO_THROW(bar->item(QStringLiteral("EditPaste"))->trigger());
+    EXPECT_TRUE(reached);
+    bar->item(QStringLiteral("EditPaste"))->setEnabled(false);
 }
 
 } // namespace

@@ -1,0 +1,56 @@
+#include "mainwindow/exportalljob.h"
+
+#include "app/thumbfiles.h"
+
+#include <QDir>
+
+ExportAllJob::ExportAllJob(const ItemList& items, QString destination)
+    : destination_(std::move(destination))
+{
+    QStringList fnames;
+    for (const ItemRecord& item : items) {
+        if (item.ifd1)
+            fnames << item.fname;
+    }
+    const QStringList names = ThumbFiles::batchNames(fnames);
+    qsizetype next = 0;
+    entries_.reserve(items.size());
+    for (const ItemRecord& item : items) {
+        if (item.ifd1)
+            entries_.push_back(Entry{names[next++], item.pict});
+        else
+            entries_.push_back(std::nullopt);
+    }
+}
+
+QString ExportAllJob::statusText() const
+{
+    return QStringLiteral("書き出し中...");
+}
+
+int ExportAllJob::progressMaximum() const
+{
+    return static_cast<int>(entries_.size()) - 1;
+}
+
+void ExportAllJob::run(Control& ctl)
+{
+    const QDir dir(destination_);
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (ctl.stop.load())
+            break;
+        if (const std::optional<Entry>& e = entries_[i]) {
+            const QByteArray data = ThumbFiles::encodeJpeg(e->pict);
+            const ThumbFiles::WriteResult r = data.isEmpty()
+                ? ThumbFiles::WriteResult::Failed
+                : ThumbFiles::writeNew(dir.filePath(e->name), data);
+            if (r == ThumbFiles::WriteResult::Written)
+                ++written_;
+            else if (r == ThumbFiles::WriteResult::Exists)
+                ++skipped_;
+            else
+                ++failed_;
+        }
+        ctl.progress.store(static_cast<int>(i));
+    }
+}

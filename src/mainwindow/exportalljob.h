@@ -1,0 +1,40 @@
+#pragma once
+// The export of every thumbnail of the grid into one folder, run on the
+// worker. Each picture from the Exif data becomes body + ".jpg" at JPEG
+// quality 100; an existing file is never replaced, and two pictures that
+// would share a name get names of their own.
+
+#include "browser/itemrecord.h"
+#include "browser/workerjob.h"
+
+#include <QImage>
+#include <QString>
+#include <optional>
+#include <vector>
+
+class ExportAllJob : public WorkerJob {
+public:
+    // Copies what it needs from the items now, on the main thread.
+    ExportAllJob(const ItemList& items, QString destination);
+
+    int mode() const override { return 2; }
+    QString statusText() const override;
+    int progressMaximum() const override;
+    void run(Control& ctl) override;
+
+    int written() const { return written_; }
+    int skipped() const { return skipped_; }   // a file of that name was there
+    int failed() const { return failed_; }
+
+private:
+    struct Entry {
+        QString name;
+        QImage pict;
+    };
+    // One per grid item; empty for items without a thumbnail of the Exif data.
+    std::vector<std::optional<Entry>> entries_;
+    QString destination_;
+    int written_ = 0;
+    int skipped_ = 0;
+    int failed_ = 0;
+};

@@ -1,0 +1,81 @@
+#include "app/globals.h"
+#include "browser/jobrunner.h"
+#include "browser/thumbgrid.h"
+#include "mainwindow/thumbexport.h"
+#include "mainwindow/window1.h"
+#include "support/fakecautionalert.h"
+#include "support/jpegwriter.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FolderUi : public ThumbExportUi {
+public:
+    explicit FolderUi(QString folder) : folder_(std::move(folder)) {}
+    QString askExifPath(const QString&, ThumbSaveAsker::Kind) override { return {}; }
+    QString askJpegPath(const QString&) override { return {}; }
+    QString askPicturePath(const QString&) override { return {}; }
+    QString askFolder() override { return folder_; }
+
+private:
+    QString folder_;
+};
+
+} // namespace
+
+TEST(Window1Export, ExportOfAllRunsOnTheWorkerWithProgress)
+{
+    QTemporaryDir config;
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    QTemporaryDir src;
+    QTemporaryDir dst;
+    fixture::JpegSpec spec = fixture::JpegSpec::typical();
+    spec.thumb = fixture::JpegSpec::Thumb::Jpeg;
+    for (const char* name : {"IMG_0001.JPG", "IMG_0002.jpg", "IMG_0003.jpeg"})
+        ASSERT_TRUE(fixture::writeJpeg(QDir(src.path()).filePath(name), spec));
+    FakeCautionAlert alerts;
+    const auto savedPref = gPref;
+    const auto savedPrefS = gPrefS;
+    gPref[prefTypeListCount] = 1;
+    gPref[prefTypeListOn] = 1;
+    gPrefS[1] = QStringLiteral("JPEG:jpe;jpeg;jpg");
+    gPref[prefNoThumb] = 1;
+    {
+        Window1 w;
+        ThumbGrid* grid = w.grid();
+        ASSERT_NE(grid, nullptr);
+        w.SelFolder1(src.path());
+        grid->jobRunner()->waitForFinished();
+        ASSERT_EQ(grid->pCIcnt(), 3);
+
+        w.setExportUi(std::make_unique<FolderUi>(dst.path()));
+        EXPECT_TRUE(w._FileExportJpegAll_Action());
+        EXPECT_EQ(grid->jobRunner()->mode(), 2);
+        EXPECT_FALSE(w.ProgressBar1()->isHidden());
+        grid->jobRunner()->waitForFinished();
+        EXPECT_TRUE(w.ProgressBar1()->isHidden());
+        EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files),
+                  (QStringList{"IMG_0001.jpg", "IMG_0002.jpg", "IMG_0003.jpg"}));
+        EXPECT_EQ(QImageReader(QDir(dst.path()).filePath("IMG_0001.jpg")).size(), QSize(160, 120));
+
+        // A second run finds every name taken and replaces nothing.
+        EXPECT_TRUE(w._FileExportJpegAll_Action());
+        grid->jobRunner()->waitForFinished();
+        EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files).size(), 3);
+        EXPECT_TRUE(alerts.shown.isEmpty());
+
+        // Nothing selected: the single exports do nothing.
+        EXPECT_TRUE(w._FileExportJpeg_Action());
+        EXPECT_TRUE(w._FileExportExif_Action());
+        EXPECT_TRUE(alerts.shown.isEmpty());
+    }
+    gPref = savedPref;
+    gPrefS = savedPrefS;
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+}
