@@ -9,8 +9,10 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
@@ -18,7 +20,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_folder_load DIR\n");
+        std::fprintf(stderr, "usage: bench_folder_load DIR [STOP_AFTER_MS]\n");
         return 2;
     }
     // The default preferences, not the user's file: runs stay comparable.
@@ -38,9 +40,25 @@ int main(int argc, char** argv)
             items = load->takeItems();
         }
     });
+    // With a second argument the stop button is pressed after that many
+    // milliseconds; the time from the press to the hand-over is reported.
+    const int stopAfter = argc > 2 ? std::atoi(argv[2]) : -1;
+    qint64 stopAt = -1;
+    qint64 handedOver = -1;
+    QObject::connect(&runner, &JobRunner::ended, [&] {
+        handedOver = clock.elapsed();
+        app.quit();
+    });
+    if (stopAfter >= 0)
+        QTimer::singleShot(stopAfter, [&] {
+            stopAt = clock.elapsed();
+            runner.requestStop();
+        });
     runner.start(std::make_unique<FolderLoadJob>(folder, ScanSettings::fromPreferences()));
-    runner.waitForFinished();
+    app.exec();
     const qint64 ms = clock.elapsed();
+    if (stopAt >= 0)
+        std::printf("stop_to_handover_ms %lld\n", static_cast<long long>(handedOver - stopAt));
 
     qint64 pixels = 0;
     for (const ItemRecord& r : items)

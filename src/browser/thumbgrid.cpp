@@ -34,10 +34,13 @@ ThumbGrid::~ThumbGrid()
 
 void ThumbGrid::setScrollBar(QScrollBar* bar)
 {
-    if (bar_)
+    if (bar_) {
         disconnect(bar_, nullptr, this, nullptr);
+        bar_->removeEventFilter(this);
+    }
     bar_ = bar;
     if (bar_) {
+        bar_->installEventFilter(this);
         bar_->setMinimum(0);
         bar_->setSingleStep(GridLayout::kLineStep);
         bar_->setTracking(true);
@@ -152,7 +155,22 @@ void ThumbGrid::resizeEvent(QResizeEvent*)
 
 void ThumbGrid::wheelEvent(QWheelEvent* e)
 {
+    wheelSteps(e);
     e->ignore();
+}
+
+// The wheel over the scroll bar moves the grid by the same steps as over the grid.
+bool ThumbGrid::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == bar_ && e->type() == QEvent::Wheel) {
+        wheelSteps(static_cast<QWheelEvent*>(e));
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void ThumbGrid::wheelSteps(QWheelEvent* e)
+{
     if (!bar_ || !bar_->isEnabled())
         return;
     // One notch of the wheel is one line step of the scroll bar.

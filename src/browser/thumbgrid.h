@@ -80,12 +80,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void onJobFinished(WorkerJob* job);
     void InitOffScreen(bool keep);
     void rotate(bool left);
     void onScroll(int value);
+    void wheelSteps(QWheelEvent* e);
     void Timer1_Action();
     GridStyle style() const;
 

@@ -1,5 +1,6 @@
 #include "browserfixtures.h"
 
+#include "app/appinit.h"
 #include "support/jpegwriter.h"
 
 #include <QFile>
@@ -40,19 +41,8 @@ bool writeText(const QString& path)
 
 PrefGuard::PrefGuard() : pref_(gPref), prefS_(gPrefS)
 {
-    gPref[prefTypeListCount] = 6;
-    for (int i = 1; i <= 6; ++i)
-        gPref[static_cast<size_t>(prefTypeListCount + i)] = 1;
-    gPrefS[1] = QStringLiteral("PICT:pict;pic;pct");
-    gPrefS[2] = QStringLiteral("JPEG:jpe;jpeg;jpg");
-    gPrefS[3] = QStringLiteral("GIFf:gif");
-    gPrefS[4] = QStringLiteral("PNGf:png");
-    gPrefS[5] = QStringLiteral("8BPS:psd");
-    gPrefS[6] = QStringLiteral("TIFF:jfx;tif;tiff");
-    gPref[prefExifRotate] = 1;
-    gPref[prefNoThumb] = 0;
-    gPref[prefPlainImages] = 0;
-    gPref[prefShowExtn] = 0;
+    AppInit::InitColor();
+    AppInit::InitPref(Qt::blue);
 }
 
 PrefGuard::~PrefGuard()

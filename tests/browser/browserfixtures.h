@@ -22,7 +22,7 @@ bool writeExifNoThumb(const QString& path);
 bool writePlainJpeg(const QString& path, QSize size = QSize(64, 48));
 bool writeText(const QString& path);
 
-// Sets the preferences the folder load reads and puts them back afterwards.
+// The default preferences for a test, and the previous ones back afterwards.
 class PrefGuard {
 public:
     PrefGuard();

@@ -271,6 +271,10 @@ TEST_F(ThumbGridTest, WheelScrollsByLineStepsOnlyWhenScrollable)
                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&grid, &down);
     EXPECT_EQ(bar.value(), std::min(30, bar.maximum()));
+    QWheelEvent up(QPointF(5, 5), bar.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
+                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&bar, &up);   // over the bar: the same line steps
+    EXPECT_EQ(bar.value(), std::min(30, bar.maximum()) - 10);
     grid.resize(511, 900);
     EXPECT_FALSE(bar.isEnabled());
     QCoreApplication::sendEvent(&grid, &down);

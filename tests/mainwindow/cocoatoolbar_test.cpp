@@ -1,4 +1,5 @@
 #include "mainwindow/cocoatoolbar.h"
+#include "mainwindow/mapappfinder.h"
 #include "mainwindow/toolbarcustomizedialog.h"
 #include "mainwindow/toolbaritems.h"
 
@@ -99,4 +100,15 @@ TEST(ToolbarCustomizeDialog, OffersUnplacedItemsAndSpacesAndReordersTheChoice)
 
     dialog.resetToDefault();
     EXPECT_EQ(dialog.chosen(), ToolbarItems::defaultIdentifiers());
+}
+
+TEST_F(ToolbarFixture, GlobeGoesOnlyOnAnItemThatIsOnTheToolbar)
+{
+    bar->applyLayout({"My Rotate L Toolbar Item"});
+    const qint64 before = bar->itemAction(606)->icon().cacheKey();
+    MapAppFinder::GetGoogleEarthIcon3(*bar);
+    EXPECT_EQ(bar->itemAction(606)->icon().cacheKey(), before);
+    bar->applyLayout(ToolbarItems::defaultIdentifiers());
+    MapAppFinder::GetGoogleEarthIcon3(*bar);
+    EXPECT_NE(bar->itemAction(606)->icon().cacheKey(), before);
 }

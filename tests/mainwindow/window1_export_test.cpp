@@ -1,6 +1,7 @@
 #include "app/globals.h"
 #include "browser/jobrunner.h"
 #include "browser/thumbgrid.h"
+#include "mainwindow/cocoatoolbar.h"
 #include "mainwindow/thumbexport.h"
 #include "mainwindow/window1.h"
 #include "support/fakecautionalert.h"
@@ -28,7 +29,7 @@ private:
 
 } // namespace
 
-TEST(Window1Export, ExportOfAllRunsOnTheWorkerWithProgress)
+TEST(Window1Export, ToolbarFollowsTheGridAndExportOfAllRunsOnTheWorker)
 {
     QTemporaryDir config;
     const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
@@ -53,6 +54,22 @@ TEST(Window1Export, ExportOfAllRunsOnTheWorkerWithProgress)
         w.SelFolder1(src.path());
         grid->jobRunner()->waitForFinished();
         ASSERT_EQ(grid->pCIcnt(), 3);
+
+        // The toolbar follows the grid's selection.
+        CocoaToolBar* bar = w.toolbar();
+        EXPECT_FALSE(bar->itemAction(602)->isEnabled());
+        grid->SelectAll();
+        EXPECT_TRUE(bar->itemAction(602)->isEnabled());
+        EXPECT_TRUE(bar->itemAction(603)->isEnabled());
+        EXPECT_FALSE(bar->itemAction(604)->isEnabled());
+        EXPECT_TRUE(bar->itemAction(605)->isEnabled());
+        EXPECT_FALSE(bar->itemAction(606)->isEnabled());
+        bar->itemAction(605)->trigger();   // add to the print list
+        EXPECT_FALSE(bar->itemAction(605)->isEnabled());
+        EXPECT_TRUE(bar->itemAction(606)->isEnabled());
+        EXPECT_TRUE(bar->itemAction(607)->isEnabled());
+        grid->ItemUnselect();
+        EXPECT_FALSE(bar->itemAction(602)->isEnabled());
 
         w.setExportUi(std::make_unique<FolderUi>(dst.path()));
         EXPECT_TRUE(w._FileExportJpegAll_Action());
