@@ -22,43 +22,72 @@ quint32 be16(const QByteArray& b, qint64 p)
     return (quint32(quint8(b[qsizetype(p)])) << 8) | quint8(b[qsizetype(p + 1)]);
 }
 
-QByteArray readPrefix(const QString& path)
-{
-    // Only regular files: a FIFO or device with a picture name would block.
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile())
-        return {};
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.read(kMaxPrefix);
-}
+// The file's first bytes, fetched as far as the segment walk needs them, so
+// that only the segments are read, never the main image behind them.
+class Prefix {
+public:
+    explicit Prefix(const std::optional<QByteArray>& bytes) : bytes_(bytes) {}
+    bool open(const QString& path)
+    {
+        if (bytes_)
+            return true;
+        // Only regular files: a FIFO or device with a picture name would block.
+        if (path.isEmpty() || !QFileInfo(path).isFile())
+            return false;
+        file_.setFileName(path);
+        return file_.open(QIODevice::ReadOnly);
+    }
+    // Makes the first n bytes available when the file has them.
+    void need(qint64 n)
+    {
+        n = qMin(n, kMaxPrefix);
+        if (n <= data_.size())
+            return;
+        if (bytes_)
+            data_ = bytes_->left(qsizetype(n));
+        else
+            data_.append(file_.read(n - data_.size()));
+    }
+    QByteArray& data() { return data_; }
+
+private:
+    const std::optional<QByteArray>& bytes_;
+    QFile file_;
+    QByteArray data_;
+};
 
 } // namespace
 
 bool exifGPS::ReadSegments(const QString& path, const std::optional<QByteArray>& bytes,
                            ExifStream& out, qint64& tiffBase)
 {
-    QByteArray prefix = bytes ? bytes->left(kMaxPrefix) : readPrefix(path);
-    if (prefix.size() < 4)
+    Prefix prefix(bytes);
+    if (!prefix.open(path))
+        return false;
+    prefix.need(6);
+    if (prefix.data().size() < 4)
         return false;
     // Bytes 0 and 1 (SOI in a JPEG file) are not examined.
     qint64 app1 = 2;
-    quint32 marker = be16(prefix, 2);
+    quint32 marker = be16(prefix.data(), 2);
     if (marker == kMarkerApp0) {
-        const qint64 len = be16(prefix, 4);
+        const qint64 len = be16(prefix.data(), 4);
         // The length counts its own two bytes: below 2 it would step backwards.
         if (len < 2)
             return false;
         app1 = 4 + len;
-        marker = be16(prefix, app1);
+        prefix.need(app1 + 4);
+        marker = be16(prefix.data(), app1);
     }
     if (marker != kMarkerApp1)
         return false;
-    const qint64 end = app1 + 2 + be16(prefix, app1 + 2);
-    if (prefix.size() > end)
-        prefix.truncate(qsizetype(end));
-    out = ExifStream(std::move(prefix), end);
+    prefix.need(app1 + 4);
+    const qint64 end = app1 + 2 + be16(prefix.data(), app1 + 2);
+    prefix.need(end);
+    QByteArray data = std::move(prefix.data());
+    if (data.size() > end)
+        data.truncate(qsizetype(end));
+    out = ExifStream(std::move(data), end);
     tiffBase = app1 + 10;
     return true;
 }

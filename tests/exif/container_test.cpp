@@ -172,3 +172,23 @@ TEST_F(ExifReaderTest, OnlyRegularFilesAreOpened)
         EXPECT_FALSE(r.ret) << bad.toStdString();
     }
 }
+
+TEST_F(ExifReaderTest, OnlyTheSegmentsAreHeld)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const bool app0 : {false, true}) {
+        JpegSpec s = JpegSpec::typical();
+        s.app0 = app0;
+        s.mainSize = {800, 600};
+        JpegLayout where;
+        const QString path = dir.filePath(app0 ? "b.jpg" : "a.jpg");
+        ASSERT_TRUE(writeJpeg(path, s, &where));
+        exifGPS r;
+        r.fitem = path;
+        r.GetExif();
+        ASSERT_TRUE(r.ret);
+        EXPECT_EQ(r.segments().size(), where.app1End);
+        EXPECT_EQ(r.segments().declaredEnd(), where.app1End);
+    }
+}
