@@ -4,7 +4,7 @@
 //   gps_decode [benchmark options]       generated files, Google Benchmark
 //   gps_decode --folder DIR [ROUNDS]     every regular file of DIR, GetExif
 //   gps_decode --write DIR               writes the generated files to DIR
-#include "support/alltagsspec.h"
+#include "support/alltags.h"
 
 #include "exif/exifgps.h"
 

@@ -5,7 +5,7 @@
 #include "browser/folderloadjob.h"
 #include "browser/gridlayout.h"
 #include "browser/gridselection.h"
-#include "platform/rotateimage.h"
+#include "exif/rotateimage.h"
 #include "print/printsetting.h"
 
 #include <QFileInfo>

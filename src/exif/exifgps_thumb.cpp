@@ -126,7 +126,7 @@ void exifGPS::GetThumbNailOrientation()
     default:
         return;
     }
-    Thumbnail = rotateQuarterTurns(Thumbnail, int(Rotate));
+    Thumbnail = Globals::gRotateImage(Thumbnail, int(Rotate));
 }
 
 void exifGPS::GetThumbNailNoThumb()

@@ -1,7 +1,14 @@
 #pragma once
-// Quarter turns of a picture: 1 a quarter right (clockwise), 2 a half turn,
-// 3 a quarter left; any other code gives the picture unchanged.
+// Quarter and half turns of pictures. It lives with the Exif reader, the
+// lowest library that needs it, which turns thumbnails by their orientation.
 
 #include <QImage>
 
-QImage rotateQuarterTurns(const QImage& picture, int code);
+namespace Globals {
+
+// A new picture: code 1 a quarter turn clockwise, 2 a half turn, 3 a quarter
+// turn anticlockwise. The result always has an alpha channel. A null picture
+// or any other code gives a null picture.
+QImage gRotateImage(const QImage& picture, int code);
+
+} // namespace Globals

@@ -1,7 +1,7 @@
 // Our Exif and GPS decoding against an independent reader (exiftool), on
 // generated files in both byte orders. Skipped where exiftool is missing.
 #include "exif/exifgps.h"
-#include "support/alltagsspec.h"
+#include "support/alltags.h"
 #include "support/jpegwriter.h"
 
 #include <gtest/gtest.h>

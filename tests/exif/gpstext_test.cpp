@@ -32,8 +32,9 @@ TEST_P(CoordinateTextTest, TextAndDecimalDegrees)
                                           : latitudeText(c.dms, c.hemisphere);
     EXPECT_EQ(got.text, QString::fromUtf8(c.text));
     ASSERT_EQ(got.degrees.has_value(), c.degrees.has_value());
-    if (c.degrees)
+    if (c.degrees) {
         EXPECT_NEAR(*got.degrees, *c.degrees, 1e-9);
+    }
 }
 
 constexpr auto N = Hemisphere::Positive;

@@ -1,4 +1,4 @@
-#include "platform/rotateimage.h"
+#include "exif/rotateimage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "support/alltagsspec.h"
+#include "support/alltags.h"
 
 namespace fixture {
 
