@@ -18,6 +18,7 @@
 
 #include "exif/exifdict.h"
 #include "exif/exifstream.h"
+#include "exif/tagtable.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -25,6 +26,7 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 
 class ThumbSaveAsker;
 
@@ -96,6 +98,8 @@ private:
     // ---- directory decoders ----
     void LoadFileIFD0(ExifStream& s, int order);
     void LoadFileIFD1(ExifStream& s, int order);
+    void DecodeByTagTable(ExifStream& s, int order, const QList<IfdEntry>& dir, qint64 dirPos,
+                          std::span<const TagRule> rules, ExifDict& out);
     void LoadFileIFDexif(ExifStream& s, int order);
     void LoadFileIFDGPS(ExifStream& s, int order);
     void LoadFileIFDGPSLatitude(ExifStream& s, qint64 index, int order);
@@ -107,17 +111,12 @@ private:
     void LoadFileIFDGPSEntry(ExifStream& s, qint64 index, int order);
 
     // ---- value readers: text and numbers at an entry's value position ----
-    QString ByteToASCII0(ExifStream& s, qint64 index);
-    QString ByteToASCII1(ExifStream& s, qint64 index);
     QString ByteToASCIIe(ExifStream& s, qint64 index);
     QString ByteToASCIIg(ExifStream& s, qint64 index);
-    double ByteToLong0(ExifStream& s, qint64 index, qint64 delta, int order);
-    double ByteToLong1(ExifStream& s, qint64 index, qint64 delta, int order);
     double ByteToLongE(ExifStream& s, qint64 index, qint64 delta, int order);
     double ByteToLongG(ExifStream& s, qint64 index, qint64 delta, int order);
     double ByteToLongES(ExifStream& s, qint64 index, qint64 delta, int order);   // signed 32-bit
     double ByteToShortE(ExifStream& s, qint64 index, qint64 delta, int order);
-    double ByteToShort0(ExifStream& s, qint64 index, qint64 delta, int order);
     // UTF-16 comments follow the file's byte order, hence `order`.
     QString ByteToComment(ExifStream& s, qint64 index, int order);
 
@@ -134,7 +133,7 @@ private:
     // "UTF-16LE", "UTF-16BE").
     static QString EncText(const QByteArray& bytes, const QString& source);
 
-    // Shared by the per-directory readers above.
+    // Readers of any directory; the main-image and thumbnail tables use them directly.
     QString AsciiOf(ExifStream& s, const QList<IfdEntry>& dir, qint64 dirPos, qint64 index) const;
     quint32 LongAt(ExifStream& s, const QList<IfdEntry>& dir, qint64 index, qint64 delta,
                    int order) const;

@@ -63,17 +63,12 @@ quint32 exifGPS::ShortAt(ExifStream& s, const QList<IfdEntry>& dir, qint64 index
 
 // ---- per-directory readers ----
 
-QString exifGPS::ByteToASCII0(ExifStream& s, qint64 i) { return AsciiOf(s, IFD0_Dir, IFD0_Offset, i); }
-QString exifGPS::ByteToASCII1(ExifStream& s, qint64 i) { return AsciiOf(s, IFD1_Dir, IFD1_Offset, i); }
 QString exifGPS::ByteToASCIIe(ExifStream& s, qint64 i) { return AsciiOf(s, IFDe_Dir, IFDe_Offset, i); }
 QString exifGPS::ByteToASCIIg(ExifStream& s, qint64 i) { return AsciiOf(s, IFDg_Dir, IFDg_Offset, i); }
 
-double exifGPS::ByteToLong0(ExifStream& s, qint64 i, qint64 d, int o) { return LongAt(s, IFD0_Dir, i, d, o); }
-double exifGPS::ByteToLong1(ExifStream& s, qint64 i, qint64 d, int o) { return LongAt(s, IFD1_Dir, i, d, o); }
 double exifGPS::ByteToLongE(ExifStream& s, qint64 i, qint64 d, int o) { return LongAt(s, IFDe_Dir, i, d, o); }
 double exifGPS::ByteToLongG(ExifStream& s, qint64 i, qint64 d, int o) { return LongAt(s, IFDg_Dir, i, d, o); }
 double exifGPS::ByteToShortE(ExifStream& s, qint64 i, qint64 d, int o) { return ShortAt(s, IFDe_Dir, i, d, o); }
-double exifGPS::ByteToShort0(ExifStream& s, qint64 i, qint64 d, int o) { return ShortAt(s, IFD0_Dir, i, d, o); }
 
 double exifGPS::ByteToLongES(ExifStream& s, qint64 index, qint64 delta, int order)
 {

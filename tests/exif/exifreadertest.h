@@ -32,16 +32,16 @@ protected:
         case Dir::Gps: r.IFDg_Dir = entries; r.IFDg_Max = entries.size(); r.IFDg_Offset = dirPos; break;
         }
     }
-    static QString ascii0(exifGPS& r, ExifStream& s, qint64 i) { return r.ByteToASCII0(s, i); }
-    static QString ascii1(exifGPS& r, ExifStream& s, qint64 i) { return r.ByteToASCII1(s, i); }
+    static QString ascii0(exifGPS& r, ExifStream& s, qint64 i) { return r.AsciiOf(s, r.IFD0_Dir, r.IFD0_Offset, i); }
+    static QString ascii1(exifGPS& r, ExifStream& s, qint64 i) { return r.AsciiOf(s, r.IFD1_Dir, r.IFD1_Offset, i); }
     static QString asciie(exifGPS& r, ExifStream& s, qint64 i) { return r.ByteToASCIIe(s, i); }
     static QString asciig(exifGPS& r, ExifStream& s, qint64 i) { return r.ByteToASCIIg(s, i); }
     static double longG(exifGPS& r, ExifStream& s, qint64 i, qint64 d, int o) { return r.ByteToLongG(s, i, d, o); }
-    static double long0(exifGPS& r, ExifStream& s, qint64 i, qint64 d, int o) { return r.ByteToLong0(s, i, d, o); }
+    static double long0(exifGPS& r, ExifStream& s, qint64 i, qint64 d, int o) { return r.LongAt(s, r.IFD0_Dir, i, d, o); }
     static double longE(exifGPS& r, ExifStream& s, qint64 i, qint64 d, int o) { return r.ByteToLongE(s, i, d, o); }
     static double longES(exifGPS& r, ExifStream& s, qint64 i, qint64 d, int o) { return r.ByteToLongES(s, i, d, o); }
     static double shortE(exifGPS& r, ExifStream& s, qint64 i, qint64 d, int o) { return r.ByteToShortE(s, i, d, o); }
-    static double short0(exifGPS& r, ExifStream& s, qint64 i, qint64 d, int o) { return r.ByteToShort0(s, i, d, o); }
+    static double short0(exifGPS& r, ExifStream& s, qint64 i, qint64 d, int o) { return r.ShortAt(s, r.IFD0_Dir, i, d, o); }
     static QString comment(exifGPS& r, ExifStream& s, qint64 i, int o) { return r.ByteToComment(s, i, o); }
     static qint64 ifd0Max(const exifGPS& r) { return r.IFD0_Max; }
     static qint64 ifd1Max(const exifGPS& r) { return r.IFD1_Max; }
