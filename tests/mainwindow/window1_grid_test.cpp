@@ -5,6 +5,7 @@
 #include "mainwindow/window1.h"
 #include "print/printsetting.h"
 #include "support/jpegwriter.h"
+#include "support/scopedenv.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <thread>
 
 namespace {
@@ -40,12 +42,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home_.isValid());
-        saved_ = gPref;
-        savedHome_ = qgetenv("HOME");
-        savedConfig_ = qgetenv("XDG_CONFIG_HOME");
-        qputenv("HOME", QFile::encodeName(home_.path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath("config")));
-        savedS_ = gPrefS;
+        homeEnv_.emplace("HOME", QFile::encodeName(home_.path()));
+        configEnv_.emplace("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath("config")));
         AppInit::InitColor();
         AppInit::InitPref(Qt::blue);
         gPref[prefWinLeft] = gPref[prefWinTop] = gPref[prefWinWidth] = gPref[prefWinHeight] = 0;
@@ -58,13 +56,6 @@ protected:
         for (const char* name : {"c.jpg", "a.jpg", "b.jpg"})
             ASSERT_TRUE(fixture::writeJpeg(QDir(shots()).filePath(name), spec));
     }
-    void TearDown() override
-    {
-        gPref = saved_;
-        gPrefS = savedS_;
-        qputenv("HOME", savedHome_);
-        qputenv("XDG_CONFIG_HOME", savedConfig_);
-    }
     QString shots() const { return home_.filePath("Desktop/Shots"); }
 
     static void close(Window1* w)
@@ -76,11 +67,10 @@ protected:
     }
 
 private:
+    fixture::ScopedPrefs prefs_;
     QTemporaryDir home_;
-    decltype(gPref) saved_{};
-    decltype(gPrefS) savedS_{};
-    QByteArray savedHome_;
-    QByteArray savedConfig_;
+    std::optional<fixture::ScopedEnv> homeEnv_;
+    std::optional<fixture::ScopedEnv> configEnv_;
 };
 
 TEST_F(Window1GridTest, LoadShowsProgressThenTheGridAndCommandsFollowTheSelection)

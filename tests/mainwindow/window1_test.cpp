@@ -1,6 +1,7 @@
 #include "app/globals.h"
 #include "app/menubar.h"
 #include "mainwindow/window1.h"
+#include "support/scopedenv.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,22 +35,13 @@ protected:
     {
         // Windows keep their toolbar arrangement in the preferences folder.
         ASSERT_TRUE(config_.isValid());
-        savedConfig_ = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
-        saved_ = gPref;
         gPref[prefWinLeft] = gPref[prefWinTop] = gPref[prefWinWidth] = gPref[prefWinHeight] = 0;
         gPref[prefSplitX] = 200;
     }
-    void TearDown() override
-    {
-        gPref = saved_;
-        qputenv("XDG_CONFIG_HOME", savedConfig_);
-    }
-
 private:
+    fixture::ScopedPrefs prefs_;
     QTemporaryDir config_;
-    QByteArray savedConfig_;
-    decltype(gPref) saved_{};
+    fixture::ScopedEnv configEnv_{"XDG_CONFIG_HOME", QFile::encodeName(config_.path())};
 };
 
 TEST_F(Window1Test, OpensWithTitleMenusAndHiddenProgress)

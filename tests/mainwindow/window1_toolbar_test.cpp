@@ -4,8 +4,10 @@
 #include "mainwindow/toolbarcustomizedialog.h"
 #include "mainwindow/toolbaritems.h"
 #include "mainwindow/window1.h"
+#include "support/scopedenv.h"
 
 #include <QAction>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -28,24 +30,12 @@ private:
 
 class Window1ToolbarTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        // The arrangement is kept in the preferences folder: use a scratch one.
-        savedConfig_ = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
-        savedPref_ = gPref;
-    }
-    void TearDown() override
-    {
-        qputenv("XDG_CONFIG_HOME", savedConfig_);
-        gPref = savedPref_;
-    }
-
     static bool enabled(Window1& w, int tag) { return w.toolbar()->itemAction(tag)->isEnabled(); }
 
+    fixture::ScopedPrefs prefs_;
+    // The arrangement is kept in the preferences folder: use a scratch one.
     QTemporaryDir config_;
-    QByteArray savedConfig_;
-    decltype(gPref) savedPref_{};
+    fixture::ScopedEnv configEnv_{"XDG_CONFIG_HOME", QFile::encodeName(config_.path())};
 };
 
 } // namespace

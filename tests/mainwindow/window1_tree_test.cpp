@@ -2,6 +2,7 @@
 #include "browser/folderrow.h"
 #include "browser/foldertree.h"
 #include "mainwindow/window1.h"
+#include "support/scopedenv.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 // The window's tree over a home folder of our own with a desktop in it.
@@ -19,11 +22,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home_.isValid());
-        saved_ = gPref;
-        savedHome_ = qgetenv("HOME");
-        savedConfig_ = qgetenv("XDG_CONFIG_HOME");
-        qputenv("HOME", QFile::encodeName(home_.path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath("config")));
+        homeEnv_.emplace("HOME", QFile::encodeName(home_.path()));
+        configEnv_.emplace("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath("config")));
         QDir().mkpath(home_.filePath("Desktop/Shots/Day1"));
         QDir().mkpath(home_.filePath("Desktop/Albums"));
         gPref[prefWinLeft] = gPref[prefWinTop] = gPref[prefWinWidth] = gPref[prefWinHeight] = 0;
@@ -32,19 +32,13 @@ protected:
         gPref[prefCamAutoSelect] = 0;
         gPref[prefCamEject] = 0;
     }
-    void TearDown() override
-    {
-        gPref = saved_;
-        qputenv("HOME", savedHome_);
-        qputenv("XDG_CONFIG_HOME", savedConfig_);
-    }
     QString desktop(const QString& rel) const { return home_.filePath("Desktop/" + rel); }
 
 private:
+    fixture::ScopedPrefs prefs_;
     QTemporaryDir home_;
-    decltype(gPref) saved_{};
-    QByteArray savedHome_;
-    QByteArray savedConfig_;
+    std::optional<fixture::ScopedEnv> homeEnv_;
+    std::optional<fixture::ScopedEnv> configEnv_;
 };
 
 QTreeWidgetItem* rowNamed(QTreeWidgetItem* parent, const QString& name)
