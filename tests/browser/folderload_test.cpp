@@ -1,6 +1,7 @@
 #include "browser/folderloadjob.h"
 #include "browser/jobrunner.h"
 #include "browserfixtures.h"
+#include "support/untilstoppedjob.h"
 
 #include <QDir>
 #include <QFile>
@@ -139,21 +140,7 @@ TEST_F(FolderScanTest, StopBeforeTheFirstEntryGivesAnEmptyList)
     EXPECT_EQ(FolderScan::entryCount(dir.path()), 3);
 }
 
-// A job that works until it is told to stop.
-class UntilStopped : public WorkerJob {
-public:
-    int mode() const override { return 2; }
-    QString statusText() const override { return QStringLiteral("書き出し中..."); }
-    int progressMaximum() const override { return 10; }
-    void run(Control& ctl) override
-    {
-        started = true;
-        while (!ctl.stop.load())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ctl.progress = 7;
-    }
-    std::atomic<bool> started{false};
-};
+using fixture::UntilStopped;
 
 class Throws : public WorkerJob {
 public:

@@ -3,6 +3,7 @@
 #include "browser/gridlayout.h"
 #include "browserfixtures.h"
 #include "print/printsetting.h"
+#include "support/untilstoppedjob.h"
 
 #include <QPainter>
 #include <QScrollBar>
@@ -207,18 +208,7 @@ TEST_F(ThumbGridTest, QuarterTurnsSwapTheCellAndRelayout)
     EXPECT_EQ(grid.items()[0].rot, 3);
 }
 
-// Stands for any job on the worker: it runs until it is told to stop.
-class UntilStopped : public WorkerJob {
-public:
-    int mode() const override { return 2; }
-    QString statusText() const override { return QStringLiteral("書き出し中..."); }
-    int progressMaximum() const override { return 1; }
-    void run(Control& ctl) override
-    {
-        while (!ctl.stop.load())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-};
+using fixture::UntilStopped;
 
 TEST_F(ThumbGridTest, InertWhileAJobRunsAndEmptiedWithoutAFolder)
 {

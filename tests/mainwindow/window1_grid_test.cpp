@@ -6,6 +6,7 @@
 #include "print/printsetting.h"
 #include "support/jpegwriter.h"
 #include "support/scopedenv.h"
+#include "support/untilstoppedjob.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,18 +24,7 @@
 
 namespace {
 
-// Stands for any job on the worker: it runs until it is told to stop.
-class UntilStopped : public WorkerJob {
-public:
-    int mode() const override { return 2; }
-    QString statusText() const override { return QStringLiteral("書き出し中..."); }
-    int progressMaximum() const override { return 1; }
-    void run(Control& ctl) override
-    {
-        while (!ctl.stop.load())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-};
+using fixture::UntilStopped;
 
 // The window over a home folder of our own with three pictures on its desktop.
 class Window1GridTest : public ::testing::Test {
