@@ -1,6 +1,7 @@
 #include "exif/exifgps.h"
 
 #include "support/jpegwriter.h"
+#include "getinfoblocks.h"
 
 #include <gtest/gtest.h>
 
@@ -10,26 +11,7 @@
 
 namespace {
 
-
-struct Blocks {
-    std::array<QString, 6> text;
-    QString joined() const { return text[0] + text[1] + text[2] + text[3] + text[4] + text[5]; }
-};
-
-Blocks blocksOf(const exifGPS& r)
-{
-    Blocks b;
-    r.GetInfo(b.text[0], b.text[1], b.text[2], b.text[3], b.text[4], b.text[5]);
-    return b;
-}
-
-Blocks readBlocks(const QByteArray& file)
-{
-    exifGPS r;
-    r.setSourceBytes(file);
-    r.GetExif();
-    return blocksOf(r);
-}
+using Blocks = InfoBlocks;
 
 TEST(GetInfo, ReadWithoutExifGivesOnlyMissingMarkers)
 {
