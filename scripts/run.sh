@@ -7,7 +7,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   n=99
   while [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ]; do n=$((n + 1)); done
   echo "No display found: starting Kovara mini on a virtual X display (Xvfb :${n})."
-  echo "Take a screenshot with: xwd -root -silent -display :${n} | convert xwd:- screenshot.png"
+  echo "Take a screenshot with: import -display :${n} -window root screenshot.png"
   Xvfb ":${n}" -screen 0 1280x900x24 >/dev/null 2>&1 &
   xvfb_pid=$!
   trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
