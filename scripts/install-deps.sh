@@ -12,7 +12,7 @@ packages=(
   xvfb xauth x11-apps imagemagick xdotool
   poppler-utils
   libimage-exiftool-perl exiv2 libexif-dev
-  desktop-file-utils
+  desktop-file-utils ccache
 )
 
 missing=()
