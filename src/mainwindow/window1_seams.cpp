@@ -8,5 +8,4 @@
 void Window1::SelFileExifGPS() {}
 
 void Window1::PrintSetup() {}
-void Window1::ShowPanel() {}
 void Window1::PrintImage() {}
