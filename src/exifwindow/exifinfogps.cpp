@@ -15,6 +15,7 @@ namespace {
 
 // The lists' size at the default font; the window grows around them.
 constexpr QSize kListSize(510, 335);
+constexpr QSize kWindowSize(550, 470);
 
 ExifInfoGPS::ModalRunner& modalRunner()
 {
@@ -76,9 +77,10 @@ ExifInfoGPS::ExifInfoGPS(QWidget* parent)
     layout->addWidget(tabs_);
     layout->addWidget(note_);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     buildActions();
+    // Fixed: at least the window's designed size, more when the font needs it.
+    setFixedSize(sizeHint().expandedTo(kWindowSize));
     closeButton_->setFocus();
 }
 
