@@ -5,7 +5,7 @@
 #include "browser/thumbgrid.h"
 
 #include "app/app.h"
-#include "app/globals.h"
+#include "core/globals.h"
 #include "mainwindow/cocoatoolbar.h"
 #include "mainwindow/scrollbarbgcolor.h"
 #include "mainwindow/toolbarcustomizedialog.h"
