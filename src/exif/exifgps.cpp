@@ -56,8 +56,12 @@ void exifGPS::ReadThumbNail(bool decode)
             break;
         }
     }
+    const bool embedded = ret;
     if (!ret && NoThumb)
         GetThumbNailNoThumb();
-    if (ret)
+    // The placeholder is a caption, not a picture of the image: it stays upright.
+    if (embedded)
         GetThumbNailOrientation();
+    else if (ret)
+        Rotate = 0;
 }

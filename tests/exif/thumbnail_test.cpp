@@ -4,6 +4,7 @@
 #include "exif/rotateimage.h"
 
 #include <functional>
+#include <optional>
 
 using namespace fixture;
 
@@ -13,7 +14,7 @@ JpegSpec withThumb(Order o, JpegSpec::Thumb kind, int orientation = 0)
 {
     JpegSpec s;
     s.order = o;
-    s.ifd0 = {Tag::ascii(271, "Maker"), Tag::shorts(274, {6})};
+    s.ifd0 = {Tag::ascii(271, "Maker")};
     s.thumb = kind;
     s.thumbOrientation = orientation;
     return s;
@@ -77,11 +78,31 @@ TEST_P(ThumbnailBothOrders, OrientationTurnsAndRecords)
     EXPECT_EQ(off.Thumbnail.size(), QSize(160, 120));
 }
 
-TEST_P(ThumbnailBothOrders, MainImageOrientationIsNotUsed)
+TEST_P(ThumbnailBothOrders, ThumbnailOrientationElseMainImages)
 {
-    const exifGPS r = readThumb(makeJpeg(withThumb(GetParam(), JpegSpec::Thumb::Jpeg)));
-    EXPECT_EQ(r.IFD0.intValue("Orientation"), 6);
-    EXPECT_EQ(r.Rotate, 0);
+    // Cameras write the turn in IFD0 only; IFD1's own, when there, wins.
+    struct Case { const char* what; std::optional<int> ifd0; int ifd1; qint64 rotate; QSize size; };
+    const Case cases[] = {
+        {"IFD0 only, 90 CW", 6, 0, 1, {120, 160}},
+        {"IFD0 only, 90 CCW", 8, 0, 3, {120, 160}},
+        {"IFD0 only, 180", 3, 0, 2, {160, 120}},
+        {"IFD1 upright over IFD0 90 CW", 6, 1, 0, {160, 120}},
+        {"IFD1 90 CCW over IFD0 90 CW", 6, 8, 3, {120, 160}},
+        {"neither", std::nullopt, 0, 0, {160, 120}},
+    };
+    for (const auto kind : {JpegSpec::Thumb::Jpeg, JpegSpec::Thumb::Rgb}) {
+        for (const Case& c : cases) {
+            JpegSpec s = withThumb(GetParam(), kind, c.ifd1);
+            if (c.ifd0)
+                s.ifd0.append(Tag::shorts(274, {*c.ifd0}));
+            const exifGPS r = readThumb(makeJpeg(s));
+            ASSERT_TRUE(r.ret) << c.what;
+            EXPECT_EQ(r.Rotate, c.rotate) << c.what;
+            EXPECT_EQ(r.Thumbnail.size(), c.size) << c.what;
+            const exifGPS off = readThumb(makeJpeg(s), false);
+            EXPECT_EQ(off.Rotate, 0) << c.what;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrders, ThumbnailBothOrders, ::testing::Values(Order::II, Order::MM),
@@ -165,9 +186,9 @@ TEST_F(ExifReaderTest, UnusableThumbnailsGiveFalseOrThePlaceholder)
             r = readThumb(file, true, true, compressed);
             ASSERT_TRUE(r.ret) << c.what;
             EXPECT_TRUE(r.ThumbnailJpeg.isEmpty()) << c.what;
-            const bool turned = r.IFD1.intValue("Orientation") == 6;
-            EXPECT_EQ(r.Rotate, turned ? 1 : 0) << c.what;
-            EXPECT_EQ(r.Thumbnail.size(), turned ? QSize(120, 160) : QSize(160, 120)) << c.what;
+            // The placeholder stays upright whatever either directory says.
+            EXPECT_EQ(r.Rotate, 0) << c.what;
+            EXPECT_EQ(r.Thumbnail.size(), QSize(160, 120)) << c.what;
         }
     }
 }
@@ -254,24 +275,28 @@ TEST_F(ExifReaderTest, GetExifLeavesThumbnailAlone)
 
 TEST_P(ThumbnailBothOrders, CompressedKeepsTheEmbeddedBytesAndTheTurnedSize)
 {
-    struct Case { int orientation; qint64 rotate; QSize size; };
-    const Case cases[] = {{0, 0, {160, 120}}, {1, 0, {160, 120}}, {3, 2, {160, 120}},
-                          {6, 1, {120, 160}}, {8, 3, {120, 160}}};
+    struct Case { int ifd0; int ifd1; qint64 rotate; QSize size; };
+    const Case cases[] = {{0, 0, 0, {160, 120}}, {0, 1, 0, {160, 120}}, {0, 3, 2, {160, 120}},
+                          {0, 6, 1, {120, 160}}, {0, 8, 3, {120, 160}}, {6, 0, 1, {120, 160}},
+                          {6, 1, 0, {160, 120}}};
     for (const Case& c : cases) {
         JpegLayout where;
-        const QByteArray file = makeJpeg(withThumb(GetParam(), JpegSpec::Thumb::Jpeg, c.orientation), &where);
+        JpegSpec s = withThumb(GetParam(), JpegSpec::Thumb::Jpeg, c.ifd1);
+        if (c.ifd0)
+            s.ifd0.append(Tag::shorts(274, {c.ifd0}));
+        const QByteArray file = makeJpeg(s, &where);
         const exifGPS kept = readThumb(file, true, false, true);
-        ASSERT_TRUE(kept.ret) << c.orientation;
-        EXPECT_TRUE(kept.Thumbnail.isNull()) << c.orientation;
-        EXPECT_EQ(kept.ThumbnailJpeg, where.thumbBytes) << c.orientation;
-        EXPECT_EQ(kept.ThumbnailSize, c.size) << c.orientation;
-        EXPECT_EQ(kept.Rotate, c.rotate) << c.orientation;
+        ASSERT_TRUE(kept.ret) << c.ifd0 << c.ifd1;
+        EXPECT_TRUE(kept.Thumbnail.isNull()) << c.ifd0 << c.ifd1;
+        EXPECT_EQ(kept.ThumbnailJpeg, where.thumbBytes) << c.ifd0 << c.ifd1;
+        EXPECT_EQ(kept.ThumbnailSize, c.size) << c.ifd0 << c.ifd1;
+        EXPECT_EQ(kept.Rotate, c.rotate) << c.ifd0 << c.ifd1;
         // Decoded and turned later, it is the picture GetThumbNail makes.
         const exifGPS decoded = readThumb(file);
         QImage later = exifGPS::DecodeJpegThumbnail(kept.ThumbnailJpeg);
         if (kept.Rotate != 0)
             later = Globals::gRotateImage(later, int(kept.Rotate));
-        EXPECT_EQ(later, decoded.Thumbnail) << c.orientation;
+        EXPECT_EQ(later, decoded.Thumbnail) << c.ifd0 << c.ifd1;
     }
     const exifGPS off = readThumb(makeJpeg(withThumb(GetParam(), JpegSpec::Thumb::Jpeg, 6)), false, false, true);
     EXPECT_EQ(off.ThumbnailSize, QSize(160, 120));
