@@ -3,6 +3,7 @@
 #include "app/appinit.h"
 #include "app/filenames.h"
 #include "app/prefstore.h"
+#include "app/qttranslations.h"
 #include "platform/osversion.h"
 #include "platform/standardfolders.h"
 
@@ -23,6 +24,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     QFont f = font();
     f.setPixelSize(12);
     setFont(f);
+    QtTranslations::install(*this);
 }
 
 App::~App()
