@@ -1,9 +1,10 @@
 #include "app/app.h"
 
-#include "app/appinit.h"
-#include "app/filenames.h"
-#include "app/prefstore.h"
 #include "app/qttranslations.h"
+#include "core/appinit.h"
+#include "core/filenames.h"
+#include "core/preferences.h"
+#include "core/prefstore.h"
 #include "platform/osversion.h"
 #include "platform/standardfolders.h"
 
@@ -76,12 +77,12 @@ void App::InitColorTxt()
 
 void App::InitPref()
 {
-    AppInit::InitPref(palette().color(QPalette::Active, QPalette::Highlight));
+    Preferences::instance().setDefaults(palette().color(QPalette::Active, QPalette::Highlight));
 }
 
 void App::LoadPref()
 {
-    PrefStore::LoadPref(Platform::preferencesFolder());
+    Preferences::instance().load(Platform::preferencesFolder());
 }
 
 void App::LoadPref1(const QString& filePath)
@@ -96,7 +97,7 @@ void App::LoadPref2(const QString& filePath)
 
 void App::SavePref()
 {
-    PrefStore::SavePref(Platform::preferencesFolder());
+    Preferences::instance().save(Platform::preferencesFolder());
 }
 
 void App::Event_OpenDocument(const QString& path)
