@@ -6,5 +6,4 @@
 #include "mainwindow/window1.h"
 
 void Window1::PrintSetup() {}
-void Window1::ShowPanel() {}
 void Window1::PrintImage() {}
