@@ -1,6 +1,9 @@
 #include "print/printsetting.h"
 
+#include "app/conversions.h"
 #include "app/globals.h"
+#include "print/printarea.h"
+#include "print/printengine.h"
 
 namespace {
 
@@ -23,11 +26,24 @@ constexpr std::array<std::pair<int, int>, 11> kPrintPrefs{{
 
 PrintSetting::PrintSetting(QObject* parent) : QObject(parent) {}
 
+void PrintSetting::setPlatform(PrintPlatform* platform, PrintAlerts* alerts)
+{
+    platform_ = platform;
+    alerts_ = alerts;
+}
+
+void PrintSetting::setPreferencesFolder(const QString& folder)
+{
+    prefsFolder_ = folder;
+}
+
 void PrintSetting::InitApp()
 {
+    PrintSettingGlobal::psgInit();
     InitPref();
     if (pPrintSetup.isEmpty())
         pPrintSetup.insert(QStringLiteral("SetupString"), QString());
+    LoadPrintSetup();
 }
 
 void PrintSetting::InitPref()
@@ -40,6 +56,24 @@ void PrintSetting::CloseApp()
 {
     for (const auto& [own, global] : kPrintPrefs)
         gPref[static_cast<size_t>(global)] = pPref[static_cast<size_t>(own)];
+    SavePrintSetup();
+}
+
+void PrintSetting::PrintImage()
+{
+    if (!platform_ || !alerts_)
+        return;
+    PrintEngine::Settings s;
+    s.setupText = pPrintSetup.value(QStringLiteral("SetupString")).toString().toUtf8();
+    s.page = PrintPlacement::pageGeometry(pPrintSetup);
+    s.factor = PrintPlacement::resolutionFactor(pPref[12]);
+    s.cutMarks = pPref[5] == 1;
+    s.cutMarkAdjust = pPref[6];
+    s.cutMarkColour = pPref[7];
+    s.noDialogAfterFirst = Globals::gConvIB(pPref[33], true);
+    // A copy: the dialogs and alerts of the run must not see the list change.
+    const std::vector<PrintItem> items = pPitem;
+    PrintEngine(*platform_, *alerts_).PrintImage(items, s);
 }
 
 void PrintSetting::addEntry(const QString& fname, const QString& path, int rotate, int aspect)

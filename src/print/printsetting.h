@@ -4,6 +4,7 @@
 // copy of the printing entries of gPref) and the confirmation flag.
 
 #include "print/printitem.h"
+#include "print/printplatform.h"
 
 #include <QObject>
 #include <QSet>
@@ -17,10 +18,26 @@ class PrintSetting : public QObject {
 public:
     explicit PrintSetting(QObject* parent = nullptr);
 
-    // Completes the object when the main window opens.
+    // The printers and dialogs, and the alerts (not owned); printing and page
+    // setup do nothing until both are set.
+    void setPlatform(PrintPlatform* platform, PrintAlerts* alerts);
+    // Where "printSetup" lives; an empty or missing folder is neither read
+    // nor written.
+    void setPreferencesFolder(const QString& folder);
+
+    // Completes the object when the main window opens: area table, print
+    // preferences, stored page setup.
     void InitApp();
-    // When the main window closes: the print preferences back into gPref.
+    // When the main window closes: the print preferences back into gPref and
+    // the page setup into its file.
     void CloseApp();
+
+    // The page-setup command.
+    void PrintSetup();
+    // True when a page setup exists on return; asks for one when none does.
+    bool GetMargin();
+    // The print command: every confirmed entry, one job each.
+    void PrintImage();
 
     // Adds a grid item unless its path is listed already.
     template <class Item>
@@ -83,5 +100,18 @@ signals:
 
 private:
     void InitPref();
+    void PrintSetupParam(const PrinterPage& page);
+    void LoadPrintSetup();
+    void SavePrintSetup();
+    QString setupFilePath() const;
     void addEntry(const QString& fname, const QString& path, int rotate, int aspect);
+
+    PrintPlatform* platform_ = nullptr;
+    PrintAlerts* alerts_ = nullptr;
+    QString prefsFolder_;
+    // The text the file held at start: written back unchanged until a page
+    // setup is confirmed in this run, so a start without its printer never
+    // loses it.
+    QByteArray storedText_;
+    bool confirmedThisRun_ = false;
 };
