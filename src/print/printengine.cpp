@@ -1,6 +1,6 @@
 #include "print/printengine.h"
 
-#include "app/conversions.h"
+#include "core/conversions.h"
 #include "print/printpicture.h"
 #include "print/printplatform.h"
 

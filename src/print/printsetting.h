@@ -1,8 +1,10 @@
 #pragma once
 // The print settings object: the one object through which the main window
-// reaches printing. It owns the print list, the print preferences (a working
-// copy of the printing entries of gPref) and the confirmation flag.
+// reaches printing. It owns the print list and the confirmation flag; its
+// print preferences are a view of the preferences' printing entries.
 
+#include "core/itemrecord.h"
+#include "core/preferences.h"
 #include "print/printitem.h"
 #include "print/printplatform.h"
 
@@ -10,7 +12,6 @@
 #include <QSet>
 #include <QVariantMap>
 
-#include <array>
 #include <vector>
 
 class PrintSetting : public QObject {
@@ -25,10 +26,10 @@ public:
     // nor written.
     void setPreferencesFolder(const QString& folder);
 
-    // Completes the object when the main window opens: area table, print
-    // preferences, stored page setup.
+    // Completes the object when the main window opens: area table and the
+    // stored page setup.
     void InitApp();
-    // When the main window closes: the print preferences back into gPref and
+    // When the main window closes, before the preferences file is written:
     // the page setup into its file.
     void CloseApp();
 
@@ -40,47 +41,13 @@ public:
     void PrintImage();
 
     // Adds a grid item unless its path is listed already.
-    template <class Item>
-    void AddPrintItemSingle(const Item& item)
-    {
-        addEntry(item.fname, item.path, item.rotate, item.aspect);
-    }
+    void AddPrintItemSingle(const ItemRecord& item);
 
     // count 0 nothing, 1 the item at index, otherwise every selected item.
-    template <class Items>
-    void AddPrintItem(const Items& items, int index, int count)
-    {
-        if (count == 0)
-            return;
-        if (count == 1) {
-            if (index >= 0 && index < static_cast<int>(items.size()))
-                AddPrintItemSingle(items[static_cast<size_t>(index)]);
-            return;
-        }
-        for (const auto& item : items) {
-            if (item.selected)
-                AddPrintItemSingle(item);
-        }
-    }
+    void AddPrintItem(const ItemList& items, int index, int count);
 
     void RemovePrintItemSingle(const QString& path);
-
-    template <class Items>
-    void RemovePrintItem(const Items& items, int index, int count)
-    {
-        if (count == 0)
-            return;
-        if (count == 1) {
-            if (index >= 0 && index < static_cast<int>(items.size()))
-                RemovePrintItemSingle(items[static_cast<size_t>(index)].path);
-        } else {
-            for (const auto& item : items) {
-                if (item.selected)
-                    RemovePrintItemSingle(item.path);
-            }
-        }
-        emit commandStatesChanged();
-    }
+    void RemovePrintItem(const ItemList& items, int index, int count);
 
     // Index of the entry with this path, or -1. Paths are compared exactly.
     int GetPrintItem(const QString& path) const;
@@ -90,7 +57,7 @@ public:
 
     std::vector<PrintItem> pPitem;
     bool pPflg = false;
-    std::array<qint64, 51> pPref{};
+    PrintPrefs pPref;
     QVariantMap pPrintSetup;
 
 signals:
@@ -99,12 +66,10 @@ signals:
     void commandStatesChanged();
 
 private:
-    void InitPref();
     void PrintSetupParam(const PrinterPage& page);
     void LoadPrintSetup();
     void SavePrintSetup();
     QString setupFilePath() const;
-    void addEntry(const QString& fname, const QString& path, int rotate, int aspect);
 
     PrintPlatform* platform_ = nullptr;
     PrintAlerts* alerts_ = nullptr;

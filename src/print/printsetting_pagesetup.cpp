@@ -2,7 +2,7 @@
 // fills, and the file that keeps it across runs.
 #include "print/printsetting.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "print/pagesetupfile.h"
 
 #include <QDir>
