@@ -8,7 +8,7 @@
 // change of the selection or of the pictures, so that what the job copied
 // and what the window shows cannot drift apart.
 
-#include "browser/itemrecord.h"
+#include "core/itemrecord.h"
 
 #include <QImage>
 #include <QObject>

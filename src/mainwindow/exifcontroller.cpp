@@ -2,6 +2,8 @@
 
 #include "app/commandbinding.h"
 #include "browser/thumblistmodel.h"
+#include "exif/gpsposition.h"
+#include "exifwindow/exifwindowopener.h"
 
 #include <QAction>
 
@@ -18,7 +20,23 @@ ExifController::ExifController(ThumbListModel& model, QWidget& window, QObject* 
 
 void ExifController::SelFileExifGPS(int index)
 {
-    if (model_.selectionState() == 0 || !model_.item(index))
+    // The worker owns the item list while a job runs.
+    if (model_.selectionState() == 0 || model_.locked())
         return;
     emit exifWindowRequested(index);
+    const ItemRecord* item = model_.item(index);
+    ExifWindowOpener::open(&window_, item ? item->path : QString());
+}
+
+bool ExifController::SetBtnStatGPS(int flag)
+{
+    if (flag == 0 || model_.selectionState() != 1)
+        return false;
+    const auto position = gpsPositionOf(model_.currentPath());
+    if (!position)
+        return false;
+    pLatitude = position->latitude;
+    pLongitude = position->longitude;
+    pGPSname = position->name;
+    return true;
 }

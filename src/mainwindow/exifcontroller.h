@@ -6,13 +6,14 @@
 // selected. Every way of opening the Exif window passes the current item's
 // index to SelFileExifGPS.
 //
-// Seam for the Exif window: SelFileExifGPS returns at once when nothing is
-// selected or the index names no item; otherwise it emits
-// exifWindowRequested with the index. The Exif window, when it joins,
-// opens itself there for model().item(index) (a caution alert instead when
-// the file holds no Exif data).
+// SelFileExifGPS returns at once when nothing is selected or a job runs;
+// otherwise it emits exifWindowRequested with the index and opens the Exif
+// window for that item (ExifWindowOpener: the caution alert instead when the
+// file holds no Exif data or the index names no item any more).
+// SetBtnStatGPS reads the selected item's GPS position for the map command.
 
 #include <QObject>
+#include <QString>
 
 class QAction;
 class QWidget;
@@ -31,6 +32,14 @@ public:
     // Opens the Exif information window for the item at index.
     void SelFileExifGPS(int index);
 
+    // Reads the GPS position of the one selected item; false, with nothing
+    // changed, when flag is 0, not exactly one item is selected or the file
+    // has no position.
+    bool SetBtnStatGPS(int flag);
+    double latitude() const { return pLatitude; }
+    double longitude() const { return pLongitude; }
+    QString gpsName() const { return pGPSname; }
+
 signals:
     void exifWindowRequested(int index);
 
@@ -38,4 +47,8 @@ private:
     ThumbListModel& model_;
     QWidget& window_;
     QAction* exifInfo_ = nullptr;
+    // The last position SetBtnStatGPS found.
+    double pLatitude = 0;
+    double pLongitude = 0;
+    QString pGPSname;
 };

@@ -4,6 +4,8 @@
 #include "browser/gridselection.h"
 #include "browser/thumblistmodel.h"
 #include "print/printsetting.h"
+#include "printui/printsettingdlg.h"
+#include "printui/printsheet.h"
 
 #include <QAction>
 
@@ -71,7 +73,22 @@ int PrintController::GetPrintStat() const
     });
 }
 
-// Page setup, the print settings sheet and the print engine join here.
+// Page setup and the print engine join here.
 void PrintController::PrintSetup() {}
-void PrintController::ShowPanel() {}
 void PrintController::PrintImage() {}
+
+void PrintController::ShowPanel()
+{
+    if (!print_)
+        return;
+    PrintSetting* print = print_;
+    // A page setup exists once its text does.
+    const auto hasPageSetup = [print] {
+        return !print->pPrintSetup.value(QStringLiteral("SetupString")).toString().isEmpty();
+    };
+    PrintSettingDlg* sheet = PrintSheet::ShowPanel(*print, &window_, hasPageSetup);
+    if (!sheet)
+        return;
+    // Rows deleted in the sheet take their print badges with them.
+    connect(sheet, &QDialog::finished, this, &PrintController::stateChanged);
+}

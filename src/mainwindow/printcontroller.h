@@ -8,11 +8,12 @@
 // "ThmbRemove" (606). Adding and removing act on the thumbnail model's
 // targets (the current item, or every selected one).
 //
-// Seams for the printing features: PrintSetup (page setup), ShowPanel (the
-// print settings sheet, window-modal on the main window) and PrintImage
-// (the print engine) do nothing yet; replace their bodies, keep their
-// names. After a change of the list or of the confirmation, emit
-// stateChanged (PrintSetting::commandStatesChanged is forwarded).
+// ShowPanel opens the print settings sheet, window-modal on the main window,
+// once a page setup exists. Seams for the printing features: PrintSetup
+// (page setup) and PrintImage (the print engine) do nothing yet; replace
+// their bodies, keep their names. After a change of the list or of the
+// confirmation, emit stateChanged (PrintSetting::commandStatesChanged is
+// forwarded; the window then recomputes its commands and repaints badges).
 
 #include <QObject>
 #include <QSet>

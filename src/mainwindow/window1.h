@@ -18,6 +18,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QString>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -99,6 +100,12 @@ public:
     void PrintImage();
     void InitList();
     void ToolbarItemClicked(int tag);
+
+    // The GPS position of the one selected item (ExifController).
+    bool SetBtnStatGPS(int flag);
+    double latitude() const;
+    double longitude() const;
+    QString gpsName() const;
 
     // Command enabling. The source reports the grid's and the print list's
     // state; SetBtnStat is called after every change of either.

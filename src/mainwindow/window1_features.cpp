@@ -242,3 +242,23 @@ void Window1::SelFileExifGPS(int index)
 {
     exif_->SelFileExifGPS(index);
 }
+
+bool Window1::SetBtnStatGPS(int flag)
+{
+    return exif_->SetBtnStatGPS(flag);
+}
+
+double Window1::latitude() const
+{
+    return exif_->latitude();
+}
+
+double Window1::longitude() const
+{
+    return exif_->longitude();
+}
+
+QString Window1::gpsName() const
+{
+    return exif_->gpsName();
+}

@@ -2,7 +2,8 @@
 #include "mainwindow/window1.h"
 
 #include "app/app.h"
-#include "app/globals.h"
+#include "core/globals.h"
+#include "core/preferences.h"
 #include "app/menubar.h"
 #include "mainwindow/geometry.h"
 #include "platform/bridges.h"
@@ -54,7 +55,7 @@ void Window1::InitVal()
     SetBtnStat(currentInputs().selection);
     setWindowTitle(QStringLiteral("Kovara mini"));
     if (QAction* item = MenuBar1::instance()->WinWindow1())
-        platform::gSetMenuOnStateImage(item, false);
+        Platform::gSetMenuOnStateImage(item, false);
 }
 
 void Window1::InitWinPos()
@@ -97,11 +98,12 @@ void Window1::Event_CancelClose()
     emit closing();
     const bool normal = !(isMaximized() || isMinimized() || isFullScreen());
     const QRect frame = normal ? geometry() : normalGeometry();
-    gPref[prefWinLeft] = frame.left();
-    gPref[prefWinTop] = frame.top() + (gBigSur ? 18 : 0);
-    gPref[prefWinWidth] = frame.width();
-    gPref[prefWinHeight] = frame.height();
-    gPref[prefSplitX] = splitX_;
+    Preferences& prefs = Preferences::instance();
+    prefs.setValue(prefWinLeft, frame.left());
+    prefs.setValue(prefWinTop, frame.top() + (gBigSur ? 18 : 0));
+    prefs.setValue(prefWinWidth, frame.width());
+    prefs.setValue(prefWinHeight, frame.height());
+    prefs.setValue(prefSplitX, splitX_);
     ClosePrintSetting();
     UnmountCam();
     if (App* app = App::instance())
@@ -141,7 +143,7 @@ void Window1::Event_Minimize()
 {
     pMinimize = true;
     if (QAction* item = MenuBar1::instance()->WinWindow1())
-        platform::gSetMenuOnStateImage(item, true);
+        Platform::gSetMenuOnStateImage(item, true);
 }
 
 void Window1::Event_Restore()
@@ -150,7 +152,7 @@ void Window1::Event_Restore()
         return;
     pMinimize = false;
     if (QAction* item = MenuBar1::instance()->WinWindow1())
-        platform::gSetMenuOnStateImage(item, false);
+        Platform::gSetMenuOnStateImage(item, false);
 }
 
 void Window1::Event_Maximize()

@@ -2,7 +2,7 @@
 // scroll bars.
 #include "mainwindow/window1.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "mainwindow/cocoatoolbar.h"
 #include "mainwindow/scrollbarbgcolor.h"
 #include "mainwindow/toolbarcustomizedialog.h"

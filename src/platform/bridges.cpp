@@ -5,10 +5,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
-#include <QPropertyAnimation>
-#include <QWidget>
 
-namespace platform {
+namespace Platform {
 
 QString gGetType(const QString&)
 {
@@ -23,19 +21,6 @@ QString gGetCreator(const QString&)
 bool gChkBundleIdentifier(const QString&, const QString&)
 {
     return false;
-}
-
-QPropertyAnimation* DoAnime(QWidget* window, int width, int height)
-{
-    if (!window)
-        return nullptr;
-    const QRect from = window->geometry();
-    auto* anim = new QPropertyAnimation(window, "geometry", window);
-    anim->setDuration(400);
-    anim->setStartValue(from);
-    anim->setEndValue(QRect(from.topLeft(), QSize(width, height)));
-    anim->start(QAbstractAnimation::DeleteWhenStopped);
-    return anim;
 }
 
 namespace {
@@ -61,4 +46,4 @@ void gSetMenuOnStateImage(QAction* item, bool diamond)
     item->setIcon(diamond ? diamondIcon() : QIcon());
 }
 
-} // namespace platform
+} // namespace Platform

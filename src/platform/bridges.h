@@ -5,10 +5,8 @@
 #include <QString>
 
 class QAction;
-class QWidget;
-class QPropertyAnimation;
 
-namespace platform {
+namespace Platform {
 
 // Classic four-character type and creator codes: Linux files carry none.
 QString gGetType(const QString& path);
@@ -18,12 +16,8 @@ QString gGetCreator(const QString& path);
 // bundles, so never.
 bool gChkBundleIdentifier(const QString& bundlePath, const QString& identifier);
 
-// Resizes a window in 0.4 s, keeping its left and top edges; returns the
-// running animation (owned by the window), or nullptr for no window.
-QPropertyAnimation* DoAnime(QWidget* window, int width, int height);
-
 // Marks a menu item as on: checked, with a diamond in front when the window
 // it stands for is minimised.
 void gSetMenuOnStateImage(QAction* item, bool diamond);
 
-} // namespace platform
+} // namespace Platform

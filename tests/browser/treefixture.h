@@ -2,7 +2,7 @@
 // A temporary folder tree with fake volumes, mount events, eject runner and
 // thumbnail probe, for the folder-tree tests.
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "browser/foldertree.h"
 #include "browser/foldertreecontroller.h"
 #include "browser/picturefoldertest.h"
@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-class FakeVolumes : public VolumeSource {
+class FakeVolumes : public Platform::VolumeSource {
 public:
     QStringList shown;
     QStringList hidden;
@@ -31,7 +31,7 @@ public:
     QString backupVolumePath() const override { return backup; }
 };
 
-class FakeEject : public EjectRunner {
+class FakeEject : public Platform::EjectRunner {
 public:
     int code = 0;
     QStringList ejected;
@@ -137,7 +137,7 @@ protected:
 
     FolderTree tree;
     FakeVolumes volumes;
-    MountEvents events;
+    Platform::MountEvents events;
     FakeEject ejector;
     FakeProbe probe;
     std::unique_ptr<FolderTreeController> controller;

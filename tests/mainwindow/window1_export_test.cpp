@@ -1,4 +1,4 @@
-#include "app/globals.h"
+#include "core/globals.h"
 #include "browser/thumblistmodel.h"
 #include "browser/thumbloader.h"
 #include "mainwindow/browsercontroller.h"

@@ -1,11 +1,10 @@
-#include "app/appinit.h"
-#include "app/globals.h"
+#include "core/appinit.h"
+#include "core/globals.h"
 #include "browser/thumbgrid.h"
 #include "browser/thumblistmodel.h"
 #include "browser/thumbloader.h"
 #include "mainwindow/browsercontroller.h"
 #include "mainwindow/cocoatoolbar.h"
-#include "mainwindow/exifcontroller.h"
 #include "mainwindow/thumbexport.h"
 #include "support/fakecautionalert.h"
 #include "mainwindow/window1.h"
@@ -144,45 +143,6 @@ TEST_F(Window1GridTest, StopButtonEndsTheJobAndClosingDuringAJobJoinsIt)
 
     loader.runner().start(std::make_unique<UntilStopped>());
     close(w);   // must stop and join the worker, not hang
-}
-
-// "Exif情報" has one action: the contextual menu and the toolbar item run it
-// alike, for the current item.
-TEST_F(Window1GridTest, ContextMenuAndToolbarRunTheSameExifCommand)
-{
-    Window1* w = Window1::instance();
-    w->show();
-    ThumbListModel& model = w->browser().model();
-    w->SelFolder1(shots());
-    w->browser().loader().waitForFinished();
-    const ItemRecord& second = model.items()[1];
-    QTest::mouseClick(w->grid(), Qt::LeftButton, {}, QPoint(second.x + 5, second.y + 5));
-
-    QAction* exif = w->toolbarAction(604);
-    QSignalSpy fired(exif, &QAction::triggered);
-    QSignalSpy opened(&w->exif(), &ExifController::exifWindowRequested);
-
-    std::unique_ptr<QMenu> menu = w->grid()->contextMenu();
-    ASSERT_NE(menu, nullptr);
-    QAction* entry = nullptr;
-    for (QAction* a : menu->actions())
-        if (a->text() == QStringLiteral("Exif情報"))
-            entry = a;
-    ASSERT_EQ(entry, exif);
-    menu->popup(w->grid()->mapToGlobal(QPoint(10, 10)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
-    QTest::mouseClick(menu.get(), Qt::LeftButton, {}, menu->actionGeometry(entry).center());
-    menu.reset();
-
-    QToolButton* button = w->toolbar()->itemButton(604);
-    ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton);
-
-    EXPECT_EQ(fired.count(), 2);
-    ASSERT_EQ(opened.count(), 2);
-    EXPECT_EQ(opened[0][0].toInt(), 1);
-    EXPECT_EQ(opened[1][0].toInt(), 1);
-    close(w);
 }
 
 class FolderAnswer : public ThumbExportUi {

@@ -1,0 +1,140 @@
+#include "core/prefstore.h"
+
+#include "core/globals.h"
+#include "core/preffile.h"
+#include "platform/standardfolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtDebug>
+
+#include <algorithm>
+#include <optional>
+
+namespace PrefStore {
+
+namespace {
+
+// Far above any file this program writes; a bigger file is not ours.
+constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+
+std::optional<PrefFile::Contents> readFile(const QString& filePath)
+{
+    if (!Platform::isRegularFile(filePath) || QFileInfo(filePath).size() > kMaxFileSize)
+        return std::nullopt;
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return PrefFile::read(file.read(kMaxFileSize + 1));
+}
+
+void applyStrings(const QStringList& strings)
+{
+    for (int i = 0; i < strings.size(); ++i)
+        gPrefS[i] = strings[i];
+}
+
+// The highest string index that the file writer keeps.
+int storedStringMax()
+{
+    return int(std::clamp<qint64>(PrefFile::parseDecimal(gPrefS[prefsCount]), 0,
+                                  Globals::kPrefSMax));
+}
+
+} // namespace
+
+qint64 sanitize(int index, qint64 value)
+{
+    switch (index) {
+    case prefCount:
+        return std::clamp<qint64>(value, 0, Globals::kPrefMax);
+    case prefBkClr:
+    case prefSeClr:
+    case prefGxClr:
+    case 7:
+    case prefLsClr:
+    case prefPrtCutMarkClr:
+        return value & 0xFFFFFF;
+    case prefTypeListCount:
+        return std::clamp<qint64>(value, 0, Globals::kPrefSMax);
+    case prefLastPage:
+        return std::clamp<qint64>(value, 0, 6);
+    case prefVolumeMode:
+        return std::clamp<qint64>(value, 0, 2);
+    case prefPrtResolution:
+        return value == 1 ? 1 : 5;
+    default:
+        return value;
+    }
+}
+
+bool LoadPref2(const QString& filePath)
+{
+    const auto contents = readFile(filePath);
+    if (!contents)
+        return false;
+    for (int i = 0; i < contents->numbers.size(); ++i)
+        gPref[i] = sanitize(i, contents->numbers[i]);
+    applyStrings(contents->strings);
+    return true;
+}
+
+bool LoadPref1(const QString& filePath)
+{
+    const auto contents = readFile(filePath);
+    if (!contents)
+        return false;
+    // The legacy numbering kept only these print settings; position -> index.
+    static constexpr std::pair<int, int> legacy[] = {
+        {3, 63}, {5, 65}, {6, 66}, {7, 67}, {8, 68}, {9, 69}, {11, 71}, {13, 73}, {32, 74},
+    };
+    for (const auto& [position, index] : legacy) {
+        if (position < contents->numbers.size())
+            gPref[index] = sanitize(index, contents->numbers[position]);
+    }
+    applyStrings(contents->strings);
+    return true;
+}
+
+void LoadPref(const QString& folder)
+{
+    const QDir dir(folder);
+    if (!dir.exists()) {
+        if (!QDir().mkpath(folder))
+            qWarning("Cannot create the preferences folder %s", qPrintable(folder));
+        return;
+    }
+    const QString pref = dir.filePath(QStringLiteral("pref"));
+    const QString pref2 = dir.filePath(QStringLiteral("pref2"));
+    if (QFileInfo::exists(pref) && !QFileInfo::exists(pref2))
+        LoadPref1(pref);
+    else if (QFileInfo::exists(pref2))
+        LoadPref2(pref2);
+}
+
+bool SavePref(const QString& folder)
+{
+    if (!QDir().mkpath(folder)) {
+        qWarning("Cannot create the preferences folder %s", qPrintable(folder));
+        return false;
+    }
+    PrefFile::Contents contents;
+    const int numberMax = int(sanitize(prefCount, gPref[prefCount]));
+    for (int i = 0; i <= numberMax; ++i)
+        contents.numbers.append(gPref[i]);
+    const int stringMax = storedStringMax();
+    for (int i = 0; i <= stringMax; ++i)
+        contents.strings.append(gPrefS[i]);
+
+    QSaveFile file(QDir(folder).filePath(QStringLiteral("pref2")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(PrefFile::write(contents)) < 0
+        || !file.commit()) {
+        qWarning("Cannot write the preferences file: %s", qPrintable(file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace PrefStore

@@ -1,0 +1,98 @@
+#include "core/thumbfiles.h"
+
+#include "core/filenames.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QSet>
+
+namespace ThumbFiles {
+
+QString exportName(const QString& fname)
+{
+    QString body;
+    QString extension;
+    Globals::gExtractBodyAndExtn(fname, body, extension);
+    return body + QStringLiteral(".jpg");
+}
+
+QStringList batchNames(const QStringList& fnames)
+{
+    QStringList primary;
+    for (const QString& f : fnames)
+        primary << exportName(f);
+    const QSet<QString> anyPrimary(primary.begin(), primary.end());
+
+    QStringList out;
+    QSet<QString> used;
+    for (const QString& name : primary) {
+        QString chosen = name;
+        if (used.contains(chosen)) {
+            const QString body = name.chopped(4);   // without ".jpg"
+            for (int n = 2;; ++n) {
+                chosen = QStringLiteral("%1 (%2).jpg").arg(body).arg(n);
+                if (!used.contains(chosen) && !anyPrimary.contains(chosen))
+                    break;
+            }
+        }
+        used.insert(chosen);
+        out << chosen;
+    }
+    return out;
+}
+
+QByteArray encodeJpeg(const QImage& picture)
+{
+    if (picture.isNull())
+        return {};
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(100);
+    if (!writer.write(picture))
+        return {};
+    return data;
+}
+
+WriteResult writeNew(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    // NewOnly creates exclusively: it fails on any existing name, a dangling
+    // link included, so nothing is ever written through a link.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        const QFileInfo fi(path);
+        return fi.exists() || fi.isSymLink() ? WriteResult::Exists : WriteResult::Failed;
+    }
+    const bool ok = f.write(data) == data.size() && f.flush();
+    f.close();
+    if (!ok) {
+        f.remove();
+        return WriteResult::Failed;
+    }
+    return WriteResult::Written;
+}
+
+bool replaceExisting(const QString& path, const QByteArray& data)
+{
+    const QFileInfo fi(path);
+    if (fi.isSymLink() || !fi.isFile())
+        return false;
+    QSaveFile f(path);
+    f.setDirectWriteFallback(false);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(data);
+    return f.commit();
+}
+
+bool sameFile(const QString& a, const QString& b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+} // namespace ThumbFiles
