@@ -61,10 +61,10 @@ bool reaches(const ItemRecord& item, int top, int bottom)
     return item.y - kAbove < bottom && item.y + item.h + kBelow > top;
 }
 
-void paintItem(QPainter& p, ItemRecord& item, const GridStyle& style, bool listed)
+void paintItem(QPainter& p, ItemRecord& item, const QImage& picture, const GridStyle& style, bool listed)
 {
-    if (!item.pict.isNull()) {
-        p.drawImage(QPoint(item.x, item.y), item.pict);
+    if (!picture.isNull()) {
+        p.drawImage(QPoint(item.x, item.y), picture);
         if (listed && !style.badge.isNull())
             p.drawImage(QPoint(item.x + item.w - 21, item.y + item.h - 21), style.badge);
     } else {
@@ -88,16 +88,17 @@ void paintFrame(QPainter& p, const ItemRecord& item, const QColor& colour)
     p.fillRect(QRect(l + w - 2, t, 2, h), colour);
 }
 
-void paint(QPainter& p, ItemList& items, const GridStyle& style, const QSet<QString>& listed,
-           int scrY, int viewHeight)
+void paint(QPainter& p, ItemList& items, const PictureOf& pictureOf, const GridStyle& style,
+           const QSet<QString>& listed, int scrY, int viewHeight)
 {
     const int top = scrY;
     const int bottom = scrY + viewHeight;
     p.save();
     p.translate(0, -scrY);
-    for (ItemRecord& item : items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        ItemRecord& item = items[i];
         if (reaches(item, top, bottom))
-            paintItem(p, item, style, listed.contains(item.path));
+            paintItem(p, item, pictureOf(static_cast<int>(i)), style, listed.contains(item.path));
     }
     for (const ItemRecord& item : items) {
         if (item.selected && reaches(item, top, bottom))

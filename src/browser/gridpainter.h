@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QSet>
 
+#include <functional>
+
 class QPainter;
 
 struct GridStyle {
@@ -27,13 +29,16 @@ namespace GridPainter {
 // The label font: the user-interface font at 12 pixels.
 QFont labelFont();
 
+// The picture of the item at an index; asked only for cells that are drawn.
+using PictureOf = std::function<QImage(int index)>;
+
 // Paints the content rows from scrY down over a view of viewHeight pixels.
 // The painter works in view coordinates. Marks shortened labels "compact".
-void paint(QPainter& p, ItemList& items, const GridStyle& style, const QSet<QString>& listed,
-           int scrY, int viewHeight);
+void paint(QPainter& p, ItemList& items, const PictureOf& pictureOf, const GridStyle& style,
+           const QSet<QString>& listed, int scrY, int viewHeight);
 
-// One cell in content coordinates.
-void paintItem(QPainter& p, ItemRecord& item, const GridStyle& style, bool listed);
+// One cell in content coordinates, showing picture (null: "No Thumbnail").
+void paintItem(QPainter& p, ItemRecord& item, const QImage& picture, const GridStyle& style, bool listed);
 
 // The two-pixel frame around a selected cell.
 void paintFrame(QPainter& p, const ItemRecord& item, const QColor& colour);

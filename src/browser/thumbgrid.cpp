@@ -168,7 +168,9 @@ void ThumbGrid::paintEvent(QPaintEvent*)
     p.fillRect(rect(), s.background);
     if (inert())
         return;
-    GridPainter::paint(p, model_.cells(), s, listed(), scrY_, height());
+    const ThumbListModel& model = model_;
+    GridPainter::paint(p, model_.cells(), [&model](int i) { return model.picture(i); }, s, listed(), scrY_,
+                       height());
 }
 
 // ---- selection ----

@@ -2,6 +2,7 @@
 
 #include "browser/gridlayout.h"
 #include "browser/gridselection.h"
+#include "browser/itempicture.h"
 #include "browser/thumblistmodel.h"
 #include "browser/thumbloader.h"
 #include "browserfixtures.h"
@@ -83,7 +84,7 @@ protected:
         ItemList items = model.items();
         const QSet<QString> listed = print.listedPaths();
         for (ItemRecord& r : items)
-            GridPainter::paintItem(p, r, s, listed.contains(r.path));
+            GridPainter::paintItem(p, r, ItemPicture::render(r), s, listed.contains(r.path));
         for (const ItemRecord& r : items)
             if (r.selected)
                 GridPainter::paintFrame(p, r, s.selection);
@@ -242,7 +243,7 @@ TEST_F(ThumbGridTest, QuarterTurnsSwapTheCellAndRelayout)
     model.rotate(false);
     const ItemRecord& r = model.items()[1];
     EXPECT_EQ(QSize(r.w, r.h), QSize(120, 160));
-    EXPECT_EQ(r.pict.size(), QSize(120, 160));
+    EXPECT_EQ(model.picture(1).size(), QSize(120, 160));
     EXPECT_EQ(r.rot, 1);
     EXPECT_EQ(r.rotate, 0);
     EXPECT_EQ(model.items()[2].x, 5 + 165 + 125);   // the next cell moved left
@@ -252,8 +253,8 @@ TEST_F(ThumbGridTest, QuarterTurnsSwapTheCellAndRelayout)
 
     model.selectAll();
     model.rotate(true);
-    for (const ItemRecord& item : model.items())
-        EXPECT_EQ(item.pict.size(), QSize(item.w, item.h));
+    for (int i = 0; i < model.count(); ++i)
+        EXPECT_EQ(model.picture(i).size(), QSize(model.items()[size_t(i)].w, model.items()[size_t(i)].h));
     EXPECT_EQ(model.items()[1].rot, 2);
     EXPECT_EQ(model.items()[0].rot, 3);
 }
