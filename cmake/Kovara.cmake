@@ -15,8 +15,10 @@ endfunction()
 
 # One static library per subsystem folder: every .cpp/.h/.qrc in it, public
 # include root at src/ so code includes "exif/exifgps.h" and the like.
+# DEPS are what the library's headers need (public); PRIVATE what only its
+# sources use.
 function(kovara_add_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
@@ -24,7 +26,8 @@ function(kovara_add_library name)
   kovara_refresh_autogen(${name} "${sources}")
   set_target_properties(${name} PROPERTIES AUTORCC ON)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE})
+  set_property(GLOBAL APPEND PROPERTY KOVARA_LIBRARIES ${name})
 endfunction()
 
 # One test program per tests/<folder>: every .cpp in it, linked with the

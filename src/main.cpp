@@ -1,6 +1,6 @@
 #include "app/app.h"
 #include "app/appwindows.h"
-#include "app/filetypes.h"
+#include "core/filetypes.h"
 #include "mainwindow/window1.h"
 
 #include <QTimer>

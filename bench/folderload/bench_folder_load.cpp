@@ -2,7 +2,7 @@
 // on the folder given as argument, and prints what it found and how long it
 // took.
 
-#include "app/appinit.h"
+#include "core/appinit.h"
 #include "browser/folderloadjob.h"
 #include "browser/jobrunner.h"
 #include "peakmemory.h"

@@ -1,8 +1,9 @@
 #include "app/app.h"
 
-#include "app/appinit.h"
-#include "app/filenames.h"
-#include "app/prefstore.h"
+#include "core/appinit.h"
+#include "core/filenames.h"
+#include "core/preferences.h"
+#include "core/prefstore.h"
 #include "platform/osversion.h"
 #include "platform/standardfolders.h"
 
@@ -74,12 +75,12 @@ void App::InitColorTxt()
 
 void App::InitPref()
 {
-    AppInit::InitPref(palette().color(QPalette::Active, QPalette::Highlight));
+    Preferences::instance().setDefaults(palette().color(QPalette::Active, QPalette::Highlight));
 }
 
 void App::LoadPref()
 {
-    PrefStore::LoadPref(Platform::preferencesFolder());
+    Preferences::instance().load(Platform::preferencesFolder());
 }
 
 void App::LoadPref1(const QString& filePath)
@@ -94,7 +95,7 @@ void App::LoadPref2(const QString& filePath)
 
 void App::SavePref()
 {
-    PrefStore::SavePref(Platform::preferencesFolder());
+    Preferences::instance().save(Platform::preferencesFolder());
 }
 
 void App::Event_OpenDocument(const QString& path)

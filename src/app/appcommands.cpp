@@ -2,7 +2,7 @@
 
 #include "app/aboutpanel.h"
 #include "app/appwindows.h"
-#include "app/bundlefiles.h"
+#include "core/bundlefiles.h"
 #include "app/cautionalert.h"
 #include "app/desktopservices.h"
 #include "app/menubar.h"

@@ -1,6 +1,6 @@
 #include "app/cautionalert.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/messageboxalert.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "app/thumbextraction.h"
 
 #include "app/cautionalert.h"
-#include "app/picturetypes.h"
-#include "app/thumbfiles.h"
+#include "core/picturetypes.h"
+#include "core/thumbfiles.h"
 #include "exif/exifgps.h"
 #include "platform/standardfolders.h"
 

@@ -1,8 +1,8 @@
 #include "app/app.h"
 
-#include "app/conversions.h"
-#include "app/globals.h"
-#include "app/picturetypes.h"
+#include "core/conversions.h"
+#include "core/globals.h"
+#include "core/picturetypes.h"
 #include "app/thumbextraction.h"
 
 #include <QFileDialog>

@@ -1,6 +1,6 @@
 #include "browser/folderscan.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "exif/exifgps.h"
 
 #include <QDir>

@@ -5,8 +5,8 @@
 // stretched to the placeholder size. Runs on the worker thread; reads only
 // the settings it is given.
 
-#include "browser/itemrecord.h"
-#include "app/picturetypes.h"
+#include "core/itemrecord.h"
+#include "core/picturetypes.h"
 
 #include <QSize>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "browser/foldertreecontroller.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "browser/cameracard.h"
 #include "browser/folderlisting.h"
 #include "browser/folderrow.h"

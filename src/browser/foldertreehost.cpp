@@ -1,8 +1,8 @@
 #include "browser/foldertreehost.h"
 
-#include "app/conversions.h"
-#include "app/globals.h"
-#include "app/picturetypes.h"
+#include "core/conversions.h"
+#include "core/globals.h"
+#include "core/picturetypes.h"
 #include "browser/exifthumbnailprobe.h"
 #include "browser/foldertree.h"
 #include "browser/foldertreecontroller.h"

@@ -1,6 +1,6 @@
 #include "browser/gridlabel.h"
 
-#include "app/filenames.h"
+#include "core/filenames.h"
 
 namespace GridLabel {
 

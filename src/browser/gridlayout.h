@@ -2,7 +2,7 @@
 // Flow layout of the thumbnail grid, its scroll range and hit testing.
 // Pure functions over item records; the grid widget calls them.
 
-#include "browser/itemrecord.h"
+#include "core/itemrecord.h"
 
 namespace GridLayout {
 

@@ -5,7 +5,7 @@
 // are drawn; what shows is the same as drawing the whole content and then
 // looking at it through the view.
 
-#include "browser/itemrecord.h"
+#include "core/itemrecord.h"
 
 #include <QColor>
 #include <QFont>

@@ -2,7 +2,7 @@
 // Selection rules of the thumbnail grid, the print-list state of the
 // selection and the captions of the grid's contextual menu. Pure functions.
 
-#include "browser/itemrecord.h"
+#include "core/itemrecord.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "browser/thumbgrid.h"
 
-#include "app/conversions.h"
-#include "app/globals.h"
+#include "core/conversions.h"
+#include "core/globals.h"
 #include "browser/folderloadjob.h"
 #include "browser/gridlayout.h"
 #include "browser/gridselection.h"

@@ -5,7 +5,7 @@
 // only its background and ignores presses and tool tips.
 
 #include "browser/gridpainter.h"
-#include "browser/itemrecord.h"
+#include "core/itemrecord.h"
 #include "browser/jobrunner.h"
 #include "browser/tooltiptracker.h"
 

@@ -4,7 +4,7 @@
 // one-second timer, whether the pointer rests and what to offer. Pure logic;
 // the grid widget owns the timer and shows the tip.
 
-#include "browser/itemrecord.h"
+#include "core/itemrecord.h"
 
 #include <QRect>
 #include <QString>

@@ -44,8 +44,12 @@ void exifGPS::GetThumbNail()
             break;
         }
     }
+    const bool embedded = ret;
     if (!ret && NoThumb)
         GetThumbNailNoThumb();
-    if (ret)
+    // The placeholder is a caption, not a picture of the image: it stays upright.
+    if (embedded)
         GetThumbNailOrientation();
+    else if (ret)
+        Rotate = 0;
 }

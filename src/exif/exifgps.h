@@ -34,7 +34,7 @@ class exifGPS {
 public:
     // ---- caller's inputs ----
     QString fitem;              // path of the image file
-    bool Orientation = false;   // GetThumbNail turns by IFD1's Orientation
+    bool Orientation = false;   // GetThumbNail turns by IFD1's Orientation, else IFD0's
     bool NoThumb = false;       // GetThumbNail makes the placeholder when no thumbnail
 
     // ---- results ----

@@ -111,9 +111,14 @@ void exifGPS::GetThumbNailOrientation()
 {
     Rotate = 0;
     const QString key = QStringLiteral("Orientation");
-    if (Thumbnail.isNull() || !Orientation || !IFD1.hasKey(key))
+    if (Thumbnail.isNull() || !Orientation)
         return;
-    switch (IFD1.intValue(key)) {
+    // Cameras write the turn for the main image only; a thumbnail that has
+    // its own says so in IFD1, and that one wins.
+    const ExifDict& source = IFD1.hasKey(key) ? IFD1 : IFD0;
+    if (!source.hasKey(key))
+        return;
+    switch (source.intValue(key)) {
     case 3:
         Rotate = 2;
         break;

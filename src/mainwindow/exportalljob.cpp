@@ -1,6 +1,6 @@
 #include "mainwindow/exportalljob.h"
 
-#include "app/thumbfiles.h"
+#include "core/thumbfiles.h"
 
 #include <QDir>
 

@@ -4,7 +4,7 @@
 // quality 100; an existing file is never replaced, and two pictures that
 // would share a name get names of their own.
 
-#include "browser/itemrecord.h"
+#include "core/itemrecord.h"
 #include "browser/workerjob.h"
 
 #include <QImage>

@@ -1,6 +1,7 @@
 #include "mainwindow/mapappfinder.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
+#include "core/preferences.h"
 #include "mainwindow/cocoatoolbar.h"
 #include "platform/desktopentries.h"
 
@@ -63,7 +64,7 @@ bool MapAppFinder::tryStore(const QString& path)
 {
     if (GetGoogleEarthChk(path) <= 0)
         return false;
-    gPrefS[prefsGEarthNative] = path;
+    Preferences::instance().setText(prefsGEarthNative, path);
     GetGoogleEarthIcon(path);
     return true;
 }
@@ -85,7 +86,7 @@ void MapAppFinder::GetGoogleEarth()
             return;
     }
     if (alert_ && alert_() == 1)
-        gPref[prefGoogleEarth] = 0;
+        Preferences::instance().setValue(prefGoogleEarth, 0);
     if (relayout_)
         relayout_();
 }

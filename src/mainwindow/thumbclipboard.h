@@ -2,7 +2,7 @@
 // The Copy command of the main window: the current thumbnail as a picture,
 // when exactly one item is selected and its picture came from the Exif data.
 
-#include "browser/itemrecord.h"
+#include "core/itemrecord.h"
 
 #include <QImage>
 #include <optional>

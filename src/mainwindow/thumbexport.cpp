@@ -1,9 +1,9 @@
 #include "mainwindow/thumbexport.h"
 
 #include "app/cautionalert.h"
-#include "app/filenames.h"
-#include "app/globals.h"
-#include "app/thumbfiles.h"
+#include "core/filenames.h"
+#include "core/globals.h"
+#include "core/thumbfiles.h"
 #include "exif/exifgps.h"
 #include "mainwindow/exportalljob.h"
 

@@ -4,7 +4,7 @@
 // picture, or in a picture format the user picks; and every item into one
 // folder on the worker. No file of the grid's pictures is ever written.
 
-#include "browser/itemrecord.h"
+#include "core/itemrecord.h"
 #include "exif/thumbsaveasker.h"
 
 #include <QString>

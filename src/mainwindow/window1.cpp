@@ -1,7 +1,7 @@
 #include "mainwindow/window1.h"
 
 #include "app/app.h"
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/menubar.h"
 #include "mainwindow/geometry.h"
 #include "mainwindow/scrollbarbgcolor.h"

@@ -2,7 +2,8 @@
 #include "mainwindow/window1.h"
 
 #include "app/app.h"
-#include "app/globals.h"
+#include "core/globals.h"
+#include "core/preferences.h"
 #include "app/menubar.h"
 #include "mainwindow/geometry.h"
 #include "platform/bridges.h"
@@ -97,11 +98,12 @@ void Window1::Event_CancelClose()
     emit closing();
     const bool normal = !(isMaximized() || isMinimized() || isFullScreen());
     const QRect frame = normal ? geometry() : normalGeometry();
-    gPref[prefWinLeft] = frame.left();
-    gPref[prefWinTop] = frame.top() + (gBigSur ? 18 : 0);
-    gPref[prefWinWidth] = frame.width();
-    gPref[prefWinHeight] = frame.height();
-    gPref[prefSplitX] = splitX_;
+    Preferences& prefs = Preferences::instance();
+    prefs.setValue(prefWinLeft, frame.left());
+    prefs.setValue(prefWinTop, frame.top() + (gBigSur ? 18 : 0));
+    prefs.setValue(prefWinWidth, frame.width());
+    prefs.setValue(prefWinHeight, frame.height());
+    prefs.setValue(prefSplitX, splitX_);
     ClosePrintSetting();
     UnmountCam();
     if (App* app = App::instance())

@@ -3,7 +3,7 @@
 #include "mainwindow/window1.h"
 
 #include "app/app.h"
-#include "app/globals.h"
+#include "core/globals.h"
 #include "mainwindow/cocoatoolbar.h"
 #include "mainwindow/scrollbarbgcolor.h"
 #include "mainwindow/toolbarcustomizedialog.h"

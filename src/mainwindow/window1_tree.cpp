@@ -1,7 +1,7 @@
 // The folder tree's steps of the open and close sequences.
 #include "mainwindow/window1.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "browser/foldertree.h"
 #include "browser/foldertreecontroller.h"
 #include "browser/foldertreehost.h"

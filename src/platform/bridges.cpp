@@ -5,8 +5,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
-#include <QPropertyAnimation>
-#include <QWidget>
 
 namespace platform {
 
@@ -23,19 +21,6 @@ QString gGetCreator(const QString&)
 bool gChkBundleIdentifier(const QString&, const QString&)
 {
     return false;
-}
-
-QPropertyAnimation* DoAnime(QWidget* window, int width, int height)
-{
-    if (!window)
-        return nullptr;
-    const QRect from = window->geometry();
-    auto* anim = new QPropertyAnimation(window, "geometry", window);
-    anim->setDuration(400);
-    anim->setStartValue(from);
-    anim->setEndValue(QRect(from.topLeft(), QSize(width, height)));
-    anim->start(QAbstractAnimation::DeleteWhenStopped);
-    return anim;
 }
 
 namespace {

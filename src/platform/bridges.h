@@ -5,8 +5,6 @@
 #include <QString>
 
 class QAction;
-class QWidget;
-class QPropertyAnimation;
 
 namespace platform {
 
@@ -17,10 +15,6 @@ QString gGetCreator(const QString& path);
 // Whether an application bundle carries the given identifier: Linux has no
 // bundles, so never.
 bool gChkBundleIdentifier(const QString& bundlePath, const QString& identifier);
-
-// Resizes a window in 0.4 s, keeping its left and top edges; returns the
-// running animation (owned by the window), or nullptr for no window.
-QPropertyAnimation* DoAnime(QWidget* window, int width, int height);
 
 // Marks a menu item as on: checked, with a diamond in front when the window
 // it stands for is minimised.

@@ -1,57 +1,56 @@
 #include "print/printsetting.h"
 
-#include "app/globals.h"
-
-namespace {
-
-// pPref index and the gPref index it mirrors.
-constexpr std::array<std::pair<int, int>, 11> kPrintPrefs{{
-    {3, prefPrtKeepSetup},
-    {5, prefPrtCutMarks},
-    {6, prefPrtCutMarkAdj},
-    {7, prefPrtCutMarkClr},
-    {8, prefPrtForceBottom},
-    {9, prefPrtBottomMargin},
-    {11, prefPrtDefaultArea},
-    {12, prefPrtResolution},
-    {13, prefPrtShowFrame},
-    {32, prefPrtAutoRotate},
-    {33, prefPrtNoDialog2nd},
-}};
-
-} // namespace
-
 PrintSetting::PrintSetting(QObject* parent) : QObject(parent) {}
 
 void PrintSetting::InitApp()
 {
-    InitPref();
     if (pPrintSetup.isEmpty())
         pPrintSetup.insert(QStringLiteral("SetupString"), QString());
 }
 
-void PrintSetting::InitPref()
-{
-    for (const auto& [own, global] : kPrintPrefs)
-        pPref[static_cast<size_t>(own)] = gPref[static_cast<size_t>(global)];
-}
+void PrintSetting::CloseApp() {}
 
-void PrintSetting::CloseApp()
+void PrintSetting::AddPrintItemSingle(const ItemRecord& item)
 {
-    for (const auto& [own, global] : kPrintPrefs)
-        gPref[static_cast<size_t>(global)] = pPref[static_cast<size_t>(own)];
-}
-
-void PrintSetting::addEntry(const QString& fname, const QString& path, int rotate, int aspect)
-{
-    if (GetPrintItem(path) >= 0)
+    if (GetPrintItem(item.path) >= 0)
         return;
     PrintItem e;
-    e.fname = fname;
-    e.path = path;
-    e.rotate = rotate;
-    e.aspect = aspect;
+    e.fname = item.fname;
+    e.path = item.path;
+    e.rotate = item.rotate;
+    e.aspect = item.aspect;
     pPitem.push_back(std::move(e));
+}
+
+void PrintSetting::AddPrintItem(const ItemList& items, int index, int count)
+{
+    if (count == 0)
+        return;
+    if (count == 1) {
+        if (index >= 0 && index < static_cast<int>(items.size()))
+            AddPrintItemSingle(items[static_cast<size_t>(index)]);
+        return;
+    }
+    for (const ItemRecord& item : items) {
+        if (item.selected)
+            AddPrintItemSingle(item);
+    }
+}
+
+void PrintSetting::RemovePrintItem(const ItemList& items, int index, int count)
+{
+    if (count == 0)
+        return;
+    if (count == 1) {
+        if (index >= 0 && index < static_cast<int>(items.size()))
+            RemovePrintItemSingle(items[static_cast<size_t>(index)].path);
+    } else {
+        for (const ItemRecord& item : items) {
+            if (item.selected)
+                RemovePrintItemSingle(item.path);
+        }
+    }
+    emit commandStatesChanged();
 }
 
 void PrintSetting::RemovePrintItemSingle(const QString& path)

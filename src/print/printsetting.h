@@ -1,15 +1,16 @@
 #pragma once
 // The print settings object: the one object through which the main window
-// reaches printing. It owns the print list, the print preferences (a working
-// copy of the printing entries of gPref) and the confirmation flag.
+// reaches printing. It owns the print list and the confirmation flag; its
+// print preferences are a view of the preferences' printing entries.
 
+#include "core/itemrecord.h"
+#include "core/preferences.h"
 #include "print/printitem.h"
 
 #include <QObject>
 #include <QSet>
 #include <QVariantMap>
 
-#include <array>
 #include <vector>
 
 class PrintSetting : public QObject {
@@ -19,51 +20,17 @@ public:
 
     // Completes the object when the main window opens.
     void InitApp();
-    // When the main window closes: the print preferences back into gPref.
+    // When the main window closes, before the preferences file is written.
     void CloseApp();
 
     // Adds a grid item unless its path is listed already.
-    template <class Item>
-    void AddPrintItemSingle(const Item& item)
-    {
-        addEntry(item.fname, item.path, item.rotate, item.aspect);
-    }
+    void AddPrintItemSingle(const ItemRecord& item);
 
     // count 0 nothing, 1 the item at index, otherwise every selected item.
-    template <class Items>
-    void AddPrintItem(const Items& items, int index, int count)
-    {
-        if (count == 0)
-            return;
-        if (count == 1) {
-            if (index >= 0 && index < static_cast<int>(items.size()))
-                AddPrintItemSingle(items[static_cast<size_t>(index)]);
-            return;
-        }
-        for (const auto& item : items) {
-            if (item.selected)
-                AddPrintItemSingle(item);
-        }
-    }
+    void AddPrintItem(const ItemList& items, int index, int count);
 
     void RemovePrintItemSingle(const QString& path);
-
-    template <class Items>
-    void RemovePrintItem(const Items& items, int index, int count)
-    {
-        if (count == 0)
-            return;
-        if (count == 1) {
-            if (index >= 0 && index < static_cast<int>(items.size()))
-                RemovePrintItemSingle(items[static_cast<size_t>(index)].path);
-        } else {
-            for (const auto& item : items) {
-                if (item.selected)
-                    RemovePrintItemSingle(item.path);
-            }
-        }
-        emit commandStatesChanged();
-    }
+    void RemovePrintItem(const ItemList& items, int index, int count);
 
     // Index of the entry with this path, or -1. Paths are compared exactly.
     int GetPrintItem(const QString& path) const;
@@ -73,7 +40,7 @@ public:
 
     std::vector<PrintItem> pPitem;
     bool pPflg = false;
-    std::array<qint64, 51> pPref{};
+    PrintPrefs pPref;
     QVariantMap pPrintSetup;
 
 signals:
@@ -81,7 +48,4 @@ signals:
     // current selection state.
     void commandStatesChanged();
 
-private:
-    void InitPref();
-    void addEntry(const QString& fname, const QString& path, int rotate, int aspect);
 };

@@ -1,10 +1,10 @@
 #include "app/aboutpanel.h"
 #include "app/appcommands.h"
 #include "app/appwindows.h"
-#include "app/bundlefiles.h"
+#include "core/bundlefiles.h"
 #include "app/cautionalert.h"
 #include "app/desktopservices.h"
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/menubar.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "app/cautionalert.h"
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/messageboxalert.h"
 #include "support/fakecautionalert.h"
-#include "globalsguard.h"
+#include "support/globalsguard.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // Runs the application itself: it must read the preferences file before the
 // main window opens and write it back when it quits after a document.
-#include "app/conversions.h"
-#include "app/preffile.h"
+#include "core/conversions.h"
+#include "core/preffile.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,6 +1,6 @@
-#include "app/picturetypes.h"
+#include "core/picturetypes.h"
 #include "app/thumbextraction.h"
-#include "app/thumbfiles.h"
+#include "core/thumbfiles.h"
 #include "support/fakecautionalert.h"
 #include "support/jpegwriter.h"
 

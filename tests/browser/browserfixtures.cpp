@@ -1,6 +1,6 @@
 #include "browserfixtures.h"
 
-#include "app/appinit.h"
+#include "core/appinit.h"
 #include "support/jpegwriter.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 // Folders of pictures for the grid's tests, made by the fixture writer.
 
-#include "app/globals.h"
+#include "core/globals.h"
 
 #include <QColor>
 #include <QSize>

@@ -2,7 +2,7 @@
 // A temporary folder tree with fake volumes, mount events, eject runner and
 // thumbnail probe, for the folder-tree tests.
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "browser/foldertree.h"
 #include "browser/foldertreecontroller.h"
 #include "browser/picturefoldertest.h"

@@ -1,6 +1,8 @@
 // Thumbnail extraction: JPEG and RGB strip, placeholder, orientation.
 #include "exifreadertest.h"
 
+#include <optional>
+
 using namespace fixture;
 
 namespace {
@@ -9,7 +11,7 @@ JpegSpec withThumb(Order o, JpegSpec::Thumb kind, int orientation = 0)
 {
     JpegSpec s;
     s.order = o;
-    s.ifd0 = {Tag::ascii(271, "Maker"), Tag::shorts(274, {6})};
+    s.ifd0 = {Tag::ascii(271, "Maker")};
     s.thumb = kind;
     s.thumbOrientation = orientation;
     return s;
@@ -73,11 +75,31 @@ TEST_P(ThumbnailBothOrders, OrientationTurnsAndRecords)
     EXPECT_EQ(off.Thumbnail.size(), QSize(160, 120));
 }
 
-TEST_P(ThumbnailBothOrders, MainImageOrientationIsNotUsed)
+TEST_P(ThumbnailBothOrders, ThumbnailOrientationElseMainImages)
 {
-    const exifGPS r = readThumb(makeJpeg(withThumb(GetParam(), JpegSpec::Thumb::Jpeg)));
-    EXPECT_EQ(r.IFD0.intValue("Orientation"), 6);
-    EXPECT_EQ(r.Rotate, 0);
+    // Cameras write the turn in IFD0 only; IFD1's own, when there, wins.
+    struct Case { const char* what; std::optional<int> ifd0; int ifd1; qint64 rotate; QSize size; };
+    const Case cases[] = {
+        {"IFD0 only, 90 CW", 6, 0, 1, {120, 160}},
+        {"IFD0 only, 90 CCW", 8, 0, 3, {120, 160}},
+        {"IFD0 only, 180", 3, 0, 2, {160, 120}},
+        {"IFD1 upright over IFD0 90 CW", 6, 1, 0, {160, 120}},
+        {"IFD1 90 CCW over IFD0 90 CW", 6, 8, 3, {120, 160}},
+        {"neither", std::nullopt, 0, 0, {160, 120}},
+    };
+    for (const auto kind : {JpegSpec::Thumb::Jpeg, JpegSpec::Thumb::Rgb}) {
+        for (const Case& c : cases) {
+            JpegSpec s = withThumb(GetParam(), kind, c.ifd1);
+            if (c.ifd0)
+                s.ifd0.append(Tag::shorts(274, {*c.ifd0}));
+            const exifGPS r = readThumb(makeJpeg(s));
+            ASSERT_TRUE(r.ret) << c.what;
+            EXPECT_EQ(r.Rotate, c.rotate) << c.what;
+            EXPECT_EQ(r.Thumbnail.size(), c.size) << c.what;
+            const exifGPS off = readThumb(makeJpeg(s), false);
+            EXPECT_EQ(off.Rotate, 0) << c.what;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrders, ThumbnailBothOrders, ::testing::Values(Order::II, Order::MM),
@@ -159,9 +181,9 @@ TEST_F(ExifReaderTest, UnusableThumbnailsGiveFalseOrThePlaceholder)
         EXPECT_FALSE(r.ret) << c.what;
         r = readThumb(file, true, true);
         ASSERT_TRUE(r.ret) << c.what;
-        const bool turned = r.IFD1.intValue("Orientation") == 6;
-        EXPECT_EQ(r.Rotate, turned ? 1 : 0) << c.what;
-        EXPECT_EQ(r.Thumbnail.size(), turned ? QSize(120, 160) : QSize(160, 120)) << c.what;
+        // The placeholder stays upright whatever either directory says.
+        EXPECT_EQ(r.Rotate, 0) << c.what;
+        EXPECT_EQ(r.Thumbnail.size(), QSize(160, 120)) << c.what;
     }
 }
 

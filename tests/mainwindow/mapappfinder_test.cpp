@@ -1,6 +1,6 @@
 #include "mainwindow/mapappfinder.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "platform/desktopentries.h"
 
 #include <QDir>

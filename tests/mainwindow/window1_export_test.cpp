@@ -1,4 +1,4 @@
-#include "app/globals.h"
+#include "core/globals.h"
 #include "browser/jobrunner.h"
 #include "browser/thumbgrid.h"
 #include "mainwindow/cocoatoolbar.h"

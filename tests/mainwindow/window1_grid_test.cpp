@@ -1,5 +1,5 @@
-#include "app/appinit.h"
-#include "app/globals.h"
+#include "core/appinit.h"
+#include "core/globals.h"
 #include "browser/jobrunner.h"
 #include "browser/thumbgrid.h"
 #include "mainwindow/window1.h"

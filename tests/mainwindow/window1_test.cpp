@@ -1,4 +1,4 @@
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/menubar.h"
 #include "mainwindow/window1.h"
 #include "support/scopedenv.h"

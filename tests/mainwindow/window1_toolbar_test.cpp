@@ -1,4 +1,4 @@
-#include "app/globals.h"
+#include "core/globals.h"
 #include "app/menubar.h"
 #include "mainwindow/cocoatoolbar.h"
 #include "mainwindow/toolbarcustomizedialog.h"

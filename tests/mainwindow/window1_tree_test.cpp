@@ -1,4 +1,4 @@
-#include "app/globals.h"
+#include "core/globals.h"
 #include "browser/folderrow.h"
 #include "browser/foldertree.h"
 #include "mainwindow/window1.h"

@@ -1,26 +1,29 @@
 #include "print/printsetting.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Item {
-    bool selected = false;
-    QString fname;
-    QString path;
-    int rotate = 0;
-    int aspect = 0;
-    int rot = 0;
-};
-
-std::vector<Item> grid()
+ItemRecord item(bool selected, const QString& fname, const QString& path, int rotate = 0,
+                int aspect = 0, int rot = 0)
 {
-    return {{false, "a.jpg", "/p/a.jpg", 1, 0, 3},
-            {true, "b.jpg", "/p/b.jpg", 0, 1, 0},
-            {true, "c.jpg", "/p/c.jpg", 2, 0, 0}};
+    ItemRecord r;
+    r.selected = selected;
+    r.fname = fname;
+    r.path = path;
+    r.rotate = rotate;
+    r.aspect = aspect;
+    r.rot = rot;
+    return r;
+}
+
+ItemList grid()
+{
+    return {item(false, "a.jpg", "/p/a.jpg", 1, 0, 3), item(true, "b.jpg", "/p/b.jpg", 0, 1, 0),
+            item(true, "c.jpg", "/p/c.jpg", 2, 0, 0)};
 }
 
 TEST(PrintList, AddByStateKeepsOrderAndSkipsListedPaths)
@@ -52,7 +55,7 @@ TEST(PrintList, AddByStateKeepsOrderAndSkipsListedPaths)
 TEST(PrintList, PathsCompareExactly)
 {
     PrintSetting ps;
-    std::vector<Item> items{{true, "a.jpg", "/p/a.jpg"}, {true, "A.JPG", "/p/A.JPG"}};
+    const ItemList items{item(true, "a.jpg", "/p/a.jpg"), item(true, "A.JPG", "/p/A.JPG")};
     ps.AddPrintItem(items, 0, 2);
     EXPECT_EQ(ps.pPitem.size(), 2u);
     EXPECT_EQ(ps.GetPrintItem("/p/A.JPG"), 1);
@@ -87,7 +90,7 @@ TEST(PrintList, RemovingTheLastEntryClearsTheConfirmation)
     EXPECT_EQ(ps.GetPrintItem("/p/a.jpg"), -1);
 }
 
-TEST(PrintPreferences, CopiedInAndBackExactlyTheElevenEntries)
+TEST(PrintPreferences, ReadAndWriteExactlyTheElevenEntriesOfThePreferences)
 {
     const auto saved = gPref;
     for (int i = 60; i <= 75; ++i)
@@ -99,19 +102,22 @@ TEST(PrintPreferences, CopiedInAndBackExactlyTheElevenEntries)
     EXPECT_EQ(ps.pPref[32], 1074);
     EXPECT_EQ(ps.pPref[33], 1075);
     EXPECT_EQ(ps.pPref[4], 0);
+    EXPECT_EQ(ps.pPref[14], 0);
     EXPECT_TRUE(ps.pPrintSetup.contains("SetupString"));
 
-    for (qint64& v : ps.pPref)
-        v += 1;
-    gPref[64] = 7;
-    gPref[70] = 8;
-    ps.CloseApp();
+    for (int k = 0; k < PrintPrefs::kSize; ++k)
+        ps.pPref[k] += 1;
     EXPECT_EQ(gPref[63], 1064);
     EXPECT_EQ(gPref[69], 1070);
     EXPECT_EQ(gPref[71], 1072);
     EXPECT_EQ(gPref[75], 1076);
-    EXPECT_EQ(gPref[64], 7);
-    EXPECT_EQ(gPref[70], 8);
+    EXPECT_EQ(gPref[64], 1064) << "no print preference behind it";
+    EXPECT_EQ(gPref[70], 1070);
+    EXPECT_EQ(gPref[74], 1075);
+    EXPECT_EQ(ps.pPref[4], 1) << "kept, but not a preference";
+    EXPECT_EQ(Preferences::instance().printValue(12), 1073);
+    ps.CloseApp();
+    EXPECT_EQ(gPref[75], 1076);
     gPref = saved;
 }
 

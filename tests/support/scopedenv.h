@@ -2,7 +2,7 @@
 // Test guards: an environment variable or the preference arrays changed for
 // one test and put back when it ends, so tests never leak into each other.
 
-#include "app/globals.h"
+#include "core/globals.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -1,7 +1,7 @@
-#include "app/appinit.h"
-#include "app/globals.h"
-#include "app/picturetypes.h"
-#include "globalsguard.h"
+#include "core/appinit.h"
+#include "core/globals.h"
+#include "core/picturetypes.h"
+#include "support/globalsguard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,5 @@
-#include "app/globals.h"
+#include "core/globals.h"
 
-std::array<qint64, Globals::kPrefMax + 1> gPref{};
-std::array<QString, Globals::kPrefSMax + 1> gPrefS{};
 // QColor() is invalid, not black; the palettes start out opaque black.
 std::array<QColor, Globals::kClrMax + 1> gClr = [] {
     std::array<QColor, Globals::kClrMax + 1> a;

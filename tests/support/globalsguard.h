@@ -2,7 +2,7 @@
 // Restores every module global when a test ends, so tests that change the
 // preferences cannot leak into one another.
 
-#include "app/globals.h"
+#include "core/globals.h"
 
 class GlobalsGuard {
 public:

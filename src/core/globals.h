@@ -17,6 +17,8 @@ inline constexpr int kClrTxtMax = 16;     // gClrTxt 0..16
 
 } // namespace Globals
 
+// The preference arrays are owned by Preferences (core/preferences.h): read
+// them here by index; write through the object so the change is followed.
 // Numeric preferences (flags 1/0; colours R*65536+G*256+B; print lengths in 0.1 mm).
 extern std::array<qint64, Globals::kPrefMax + 1> gPref;
 // String preferences; 1..6 are picture-type lists such as "JPEG:jpe;jpeg;jpg".

@@ -1,6 +1,6 @@
-#include "app/appinit.h"
-#include "app/globals.h"
-#include "globalsguard.h"
+#include "core/appinit.h"
+#include "core/globals.h"
+#include "support/globalsguard.h"
 
 #include <gtest/gtest.h>
 

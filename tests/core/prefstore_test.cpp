@@ -1,8 +1,8 @@
-#include "app/appinit.h"
-#include "app/globals.h"
-#include "app/preffile.h"
-#include "app/prefstore.h"
-#include "globalsguard.h"
+#include "core/appinit.h"
+#include "core/globals.h"
+#include "core/preffile.h"
+#include "core/prefstore.h"
+#include "support/globalsguard.h"
 
 #include <QDir>
 #include <QFile>

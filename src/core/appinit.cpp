@@ -1,7 +1,7 @@
-#include "app/appinit.h"
+#include "core/appinit.h"
 
-#include "app/conversions.h"
-#include "app/globals.h"
+#include "core/conversions.h"
+#include "core/globals.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "app/preffile.h"
+#include "core/preffile.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
-#include "app/thumbfiles.h"
+#include "core/thumbfiles.h"
 
-#include "app/filenames.h"
+#include "core/filenames.h"
 
 #include <QBuffer>
 #include <QFile>

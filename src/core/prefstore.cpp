@@ -1,7 +1,7 @@
-#include "app/prefstore.h"
+#include "core/prefstore.h"
 
-#include "app/globals.h"
-#include "app/preffile.h"
+#include "core/globals.h"
+#include "core/preffile.h"
 #include "platform/standardfolders.h"
 
 #include <QDir>

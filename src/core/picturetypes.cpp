@@ -1,6 +1,6 @@
-#include "app/picturetypes.h"
+#include "core/picturetypes.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/bundlefiles.h"
+#include "core/bundlefiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
