@@ -1,6 +1,6 @@
 #include "prefs/clrcanvas.h"
 
-#include "app/conversions.h"
+#include "core/conversions.h"
 #include "prefs/colourchooser.h"
 
 #include <QMouseEvent>

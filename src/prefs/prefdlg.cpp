@@ -1,8 +1,8 @@
 #include "prefs/prefdlg.h"
 
 #include "app/cautionalert.h"
-#include "app/conversions.h"
-#include "app/globals.h"
+#include "core/conversions.h"
+#include "core/globals.h"
 #include "app/pictures.h"
 #include "print/printarea.h"
 #include "prefs/clrcanvas.h"

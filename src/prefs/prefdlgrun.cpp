@@ -1,6 +1,6 @@
 #include "prefs/prefdlgrun.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
 #include "prefs/prefdlg.h"
 
 #include <QGuiApplication>

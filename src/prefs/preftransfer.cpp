@@ -1,6 +1,7 @@
 #include "prefs/preftransfer.h"
 
-#include "app/globals.h"
+#include "core/globals.h"
+#include "print/printarea.h"
 
 #include <QRegularExpression>
 
@@ -12,14 +13,13 @@ namespace {
 
 qint64& at(Stores& s, Store store, int index)
 {
-    return store == Store::Global ? s.global[static_cast<size_t>(index)]
-                                  : s.print[static_cast<size_t>(index)];
+    return store == Store::Global ? s.global[static_cast<size_t>(index)] : s.print[index];
 }
 
 qint64 at(const Stores& s, Store store, int index)
 {
-    return store == Store::Global ? s.global[static_cast<size_t>(index)]
-                                  : s.print[static_cast<size_t>(index)];
+    const PrintPrefs& print = s.print;
+    return store == Store::Global ? s.global[static_cast<size_t>(index)] : print[index];
 }
 
 bool isOn(qint64 value, OnRule rule)
@@ -116,14 +116,7 @@ const std::vector<CheckRow>& checkRows()
 
 bool isAreaRow(qint64 row)
 {
-    return row >= 0 && row < kAreaRows && row != kAreaSeparatorRow;
-}
-
-int areaForRow(qint64 row)
-{
-    if (!isAreaRow(row))
-        return 0;
-    return row < kAreaSeparatorRow ? int(row) + 1 : int(row);
+    return PrintSettingGlobal::areaForPopupRow(row) != 0;
 }
 
 int shownAreaRow(int areaRow)
@@ -131,8 +124,10 @@ int shownAreaRow(int areaRow)
     return isAreaRow(areaRow) ? areaRow : 0;
 }
 
-Controls load(const Stores& s, bool expert)
+Controls load(const Stores& stores, bool expert)
 {
+    const Stores& s = stores;
+    const PrintPrefs& print = s.print;
     Controls c;
     for (const ColourRow& r : colourRows())
         c.colours.insert(QString::fromLatin1(r.control), s.global[static_cast<size_t>(r.index)] & 0xFFFFFF);
@@ -141,13 +136,13 @@ Controls load(const Stores& s, bool expert)
             continue;
         c.checks.insert(QString::fromLatin1(r.control), isOn(at(s, r.store, r.index), r.rule));
     }
-    const qint64 area = s.print[pDefaultArea];
+    const qint64 area = print[pDefaultArea];
     c.areaRow = isAreaRow(area) ? int(area) : -1;
-    c.bottomMargin = tenthsToText(s.print[pBottomMargin]);
-    c.dpi72 = s.print[pResolution] != 5;
+    c.bottomMargin = tenthsToText(print[pBottomMargin]);
+    c.dpi72 = print[pResolution] != 5;
     const qint64 mode = s.global[prefVolumeMode];
     c.volumeMode = (mode == 1 || mode == 2) ? int(mode) : 0;
-    c.cutMarkAdjust = tenthsToText(s.print[pCutMarkAdj]);
+    c.cutMarkAdjust = tenthsToText(print[pCutMarkAdj]);
     return c;
 }
 

@@ -4,6 +4,8 @@
 // and the print preferences of the print settings object (pPref). Pure:
 // the dialog mirrors a PrefControls into its widgets and back.
 
+#include "core/preferences.h"
+
 #include <QMap>
 #include <QString>
 #include <QtGlobal>
@@ -14,12 +16,13 @@
 
 namespace PrefTransfer {
 
-inline constexpr int kGlobalSize = 101;   // gPref 0..100
-inline constexpr int kPrintSize = 51;     // pPref 0..50
+inline constexpr int kGlobalSize = Globals::kPrefMax + 1;
 
+// The numeric preferences and the print preferences in the print settings'
+// numbering (pPref k).
 struct Stores {
     std::array<qint64, kGlobalSize>& global;
-    std::array<qint64, kPrintSize>& print;
+    PrintPrefs& print;
 };
 
 enum class Store { Global, Print };
@@ -45,12 +48,8 @@ struct CheckRow {
 const std::vector<ColourRow>& colourRows();
 const std::vector<CheckRow>& checkRows();
 
-// Print-area pop-up rows: 0..7 areas 1..8, 8 the separator, 9..16 areas 9..16.
-inline constexpr int kAreaRows = 17;
-inline constexpr int kAreaSeparatorRow = 8;
+// Whether a row of the print-area pop-up stands for an area.
 bool isAreaRow(qint64 row);
-// The print area (psgAreaName index) a row stands for; 0 for no area.
-int areaForRow(qint64 row);
 
 struct Controls {
     QMap<QString, qint64> colours;   // by well name, colour integers

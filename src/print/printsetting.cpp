@@ -1,5 +1,7 @@
 #include "print/printsetting.h"
 
+#include "print/printarea.h"
+
 PrintSetting::PrintSetting(QObject* parent) : QObject(parent) {}
 
 void PrintSetting::InitApp()
@@ -17,6 +19,7 @@ void PrintSetting::AddPrintItemSingle(const ItemRecord& item)
     PrintItem e;
     e.fname = item.fname;
     e.path = item.path;
+    e.areaName = PrintSettingGlobal::defaultAreaName(pPref[11]);
     e.rotate = item.rotate;
     e.aspect = item.aspect;
     pPitem.push_back(std::move(e));

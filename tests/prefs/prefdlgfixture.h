@@ -1,20 +1,38 @@
 #pragma once
-// A preferences window built as a run builds it, over stores the test owns.
+// Preferences for one test, restored afterwards, and a preferences window
+// built as a run builds it over them.
 
-#include "app/globals.h"
+#include "core/globals.h"
+#include "core/preferences.h"
 #include "prefs/prefdlg.h"
 #include "prefs/preftransfer.h"
+#include "support/globalsguard.h"
 
-#include <array>
+#include <QApplication>
+#include <QFont>
+
 #include <memory>
 
+// The default UI font of the application, which the layout is made for.
+inline void useApplicationFont()
+{
+    QFont f = QApplication::font();
+    f.setPixelSize(12);
+    QApplication::setFont(f);
+}
+
 struct PrefStoresFixture {
-    std::array<qint64, PrefTransfer::kGlobalSize> global{};
-    std::array<qint64, PrefTransfer::kPrintSize> print{};
-    PrefTransfer::Stores stores() { return {global, print}; }
+    GlobalsGuard guard;
+    PrintPrefs print;
+    PrefStoresFixture()
+    {
+        useApplicationFont();
+        gPref.fill(0);
+    }
+    PrefTransfer::Stores stores() { return {gPref, print}; }
 };
 
-// Builds the window for a run with the given stores and expert mode.
+// Builds the window for a run with the current stores and expert mode.
 inline std::unique_ptr<PrefDlg> openPrefDlg(PrefStoresFixture& f, bool expert, qint64 page)
 {
     PrefDlg::setResizeDuration(0);
