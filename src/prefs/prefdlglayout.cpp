@@ -84,7 +84,8 @@ std::vector<Control> build()
                      QStringLiteral("サムネイルと共に表示するファイル名に、拡張子を含める"), 35));
     // Page 3, print setup.
     v.push_back(make("Label1", K::Label, 3, {86, 25, 147, 20}, QStringLiteral("デフォルトの印刷エリア："), 0));
-    v.push_back(make("PopupMenu1", K::PopupMenu, 3, {238, 21, 100, 20}, {}, 1));
+    // Level with its label: a pop-up here is drawn no taller than its text row.
+    v.push_back(make("PopupMenu1", K::PopupMenu, 3, {238, 25, 100, 20}, {}, 1));
     v.push_back(make("CheckBox11", K::CheckBox, 3, {83, 155, 250, 20},
                      QStringLiteral("下余白値を強制変更可能にする"), 2));
     v.push_back(right(make("Label2", K::Label, 3, {138, 183, 68, 20}, QStringLiteral("下余白値："), 3)));
