@@ -13,7 +13,7 @@
 
 #include <QFileInfo>
 
-FolderTreeController::FolderTreeController(FolderTree& tree, const VolumeSource& volumes,
+FolderTreeController::FolderTreeController(FolderTree& tree, const Platform::VolumeSource& volumes,
                                            QObject* parent)
     : QObject(parent), tree_(tree), volumes_(volumes), marker_(new PictureMarker(this))
 {
@@ -30,14 +30,14 @@ void FolderTreeController::setPictureTestProvider(std::function<PictureFolderTes
     pictureTest_ = std::move(provider);
 }
 
-void FolderTreeController::followMounts(MountEvents* events)
+void FolderTreeController::followMounts(Platform::MountEvents* events)
 {
     stopFollowingMounts();
     mountEvents_ = events;
     if (!events)
         return;
-    connect(events, &MountEvents::mounted, this, &FolderTreeController::onMounted);
-    connect(events, &MountEvents::unmounted, this, &FolderTreeController::onUnmounted);
+    connect(events, &Platform::MountEvents::mounted, this, &FolderTreeController::onMounted);
+    connect(events, &Platform::MountEvents::unmounted, this, &FolderTreeController::onUnmounted);
 }
 
 void FolderTreeController::stopFollowingMounts()
@@ -103,7 +103,7 @@ void FolderTreeController::MakeListVol(QTreeWidgetItem* root)
 void FolderTreeController::insertVolumeRow(QTreeWidgetItem* root, int index,
                                            const QString& mountPoint, bool expandable, bool mark)
 {
-    QTreeWidgetItem* row = tree_.insertRow(root, index, Volumes::displayName(mountPoint), expandable);
+    QTreeWidgetItem* row = tree_.insertRow(root, index, Platform::volumeDisplayName(mountPoint), expandable);
     FolderTree::setCell(row, FolderRow::colKind, FolderRow::kindVolume);
     if (mark)
         marker_->request(FolderTree::rowId(row), mountPoint);

@@ -11,17 +11,19 @@
 #include "browser/picturefoldertest.h"
 #include "browser/volumelist.h"
 
+namespace Platform {
 class EjectRunner;
-class FolderTree;
 class MountEvents;
+class VolumeSource;
+} // namespace Platform
+class FolderTree;
 class PictureMarker;
 class QTreeWidgetItem;
-class VolumeSource;
 
 class FolderTreeController : public QObject {
     Q_OBJECT
 public:
-    FolderTreeController(FolderTree& tree, const VolumeSource& volumes, QObject* parent = nullptr);
+    FolderTreeController(FolderTree& tree, const Platform::VolumeSource& volumes, QObject* parent = nullptr);
     ~FolderTreeController() override;
 
     // The folder listed under the root row (the desktop, or home).
@@ -33,10 +35,10 @@ public:
     PictureMarker& marker() { return *marker_; }
 
     // Follows the mount events until stopFollowingMounts (not owned).
-    void followMounts(MountEvents* events);
+    void followMounts(Platform::MountEvents* events);
     void stopFollowingMounts();
 
-    void setEjectRunner(EjectRunner* runner) { ejector_ = runner; }
+    void setEjectRunner(Platform::EjectRunner* runner) { ejector_ = runner; }
     void setMessageSink(std::function<void(const QString&)> sink) { showMessage_ = std::move(sink); }
 
     // Tree building.
@@ -77,8 +79,8 @@ private:
     QString rootFolder_;
     std::function<PictureFolderTest()> pictureTest_;
     PictureMarker* marker_;                 // child object
-    MountEvents* mountEvents_ = nullptr;    // not owned
-    EjectRunner* ejector_ = nullptr;        // not owned
+    Platform::MountEvents* mountEvents_ = nullptr;    // not owned
+    Platform::EjectRunner* ejector_ = nullptr;        // not owned
     std::function<void(const QString&)> showMessage_;
     bool changeEnabled_ = false;
 };

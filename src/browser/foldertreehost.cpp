@@ -38,8 +38,8 @@ FolderTreeHost* FolderTreeHost::create(QWidget* messageParent)
 FolderTreeHost::FolderTreeHost(FolderTree& tree, QWidget* messageParent)
     : QObject(&tree),
       tree_(tree),
-      volumes_(std::make_unique<SystemVolumeSource>()),
-      ejector_(std::make_unique<ProcessEjectRunner>()),
+      volumes_(std::make_unique<Platform::SystemVolumeSource>()),
+      ejector_(std::make_unique<Platform::ProcessEjectRunner>()),
       probe_(std::make_unique<ExifThumbnailProbe>()),
       controller_(std::make_unique<FolderTreeController>(tree, *volumes_))
 {
@@ -57,7 +57,7 @@ FolderTreeHost::~FolderTreeHost() = default;
 void FolderTreeHost::followMounts()
 {
     if (!watcher_)
-        watcher_ = new MountWatcher(this);
+        watcher_ = new Platform::MountWatcher(this);
     controller_->followMounts(watcher_);
 }
 

@@ -6,13 +6,15 @@
 #include <QObject>
 #include <memory>
 
+namespace Platform {
 class EjectRunner;
+class MountWatcher;
+class VolumeSource;
+} // namespace Platform
 class FolderTree;
 class FolderTreeController;
-class MountWatcher;
 class QWidget;
 class ThumbnailProbe;
-class VolumeSource;
 
 class FolderTreeHost : public QObject {
     Q_OBJECT
@@ -35,9 +37,9 @@ private:
     FolderTreeHost(FolderTree& tree, QWidget* messageParent);
 
     FolderTree& tree_;
-    std::unique_ptr<VolumeSource> volumes_;
-    std::unique_ptr<EjectRunner> ejector_;
+    std::unique_ptr<Platform::VolumeSource> volumes_;
+    std::unique_ptr<Platform::EjectRunner> ejector_;
     std::unique_ptr<ThumbnailProbe> probe_;
-    MountWatcher* watcher_ = nullptr;         // child object, made on demand
+    Platform::MountWatcher* watcher_ = nullptr;         // child object, made on demand
     std::unique_ptr<FolderTreeController> controller_;   // goes before the services
 };

@@ -20,7 +20,7 @@ namespace {
 QIcon badge()
 {
     initRowIconResources();
-    const QIcon themed = ThemeIcons::linkEmblem();
+    const QIcon themed = Platform::linkEmblem();
     return themed.isNull() ? QIcon(QStringLiteral(":/rows/linkbadge16.png")) : themed;
 }
 
@@ -55,13 +55,13 @@ QPixmap render(const QIcon& icon, bool withBadge)
 
 QPixmap folderPicture(const QString& path, bool isLink)
 {
-    const QIcon themed = ThemeIcons::folder(path);
+    const QIcon themed = Platform::folderIcon(path);
     return render(themed.isNull() ? fallbackFolder() : themed, isLink);
 }
 
 QPixmap volumePicture(const QString& mountPoint)
 {
-    const QIcon themed = ThemeIcons::volume(mountPoint);
+    const QIcon themed = Platform::volumeIcon(mountPoint);
     return render(themed.isNull() ? fallbackVolume() : themed, false);
 }
 

@@ -5,11 +5,13 @@
 #include <QString>
 #include <QStringList>
 
-class VolumeSource;
 
+namespace Platform {
+class VolumeSource;
+} // namespace Platform
 class VolumeList {
 public:
-    explicit VolumeList(const VolumeSource& source) : source_(source) {}
+    explicit VolumeList(const Platform::VolumeSource& source) : source_(source) {}
 
     // Listing modes of the volume preference: 0 all but hidden volumes and
     // the backup volume, 1 all but hidden ones with the backup volume last,
@@ -23,6 +25,6 @@ public:
     static QStringList ordered(QStringList mounted, const QString& backupPath, int mode);
 
 private:
-    const VolumeSource& source_;
+    const Platform::VolumeSource& source_;
     QStringList list_;
 };

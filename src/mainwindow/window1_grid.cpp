@@ -74,7 +74,7 @@ void Window1::InitGrid()
     });
     connect(this, &Window1::prefsChanged, grid, [this, grid] { grid->setColours(pBkClr, pSeClr); });
     connect(grid, &ThumbGrid::selectionChanged, this, &Window1::SetBtnStat);
-    connect(grid, &ThumbGrid::exifRequested, this, [this](int) { SelFileExifGPS(); });
+    connect(grid, &ThumbGrid::exifRequested, this, &Window1::SelFileExifGPS);
 
     setStateSource([this] { return gridInputs(); });
 }

@@ -55,7 +55,7 @@ void Window1::InitVal()
     SetBtnStat(currentInputs().selection);
     setWindowTitle(QStringLiteral("Kovara mini"));
     if (QAction* item = MenuBar1::instance()->WinWindow1())
-        platform::gSetMenuOnStateImage(item, false);
+        Platform::gSetMenuOnStateImage(item, false);
 }
 
 void Window1::InitWinPos()
@@ -143,7 +143,7 @@ void Window1::Event_Minimize()
 {
     pMinimize = true;
     if (QAction* item = MenuBar1::instance()->WinWindow1())
-        platform::gSetMenuOnStateImage(item, true);
+        Platform::gSetMenuOnStateImage(item, true);
 }
 
 void Window1::Event_Restore()
@@ -152,7 +152,7 @@ void Window1::Event_Restore()
         return;
     pMinimize = false;
     if (QAction* item = MenuBar1::instance()->WinWindow1())
-        platform::gSetMenuOnStateImage(item, false);
+        Platform::gSetMenuOnStateImage(item, false);
 }
 
 void Window1::Event_Maximize()

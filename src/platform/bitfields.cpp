@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Globals {
+namespace Platform {
 
 qint64 gBitR(qint64 value, int start, int count)
 {
@@ -21,4 +21,4 @@ qint64 gBinToInt(const QByteArray& bytes)
     return qint64(sum);
 }
 
-} // namespace Globals
+} // namespace Platform

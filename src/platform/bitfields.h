@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-namespace Globals {
+namespace Platform {
 
 // Bits start .. start+count-1 of value, moved down to bit 0. A field that is
 // empty or starts outside 0..62 gives 0; a field running past bit 62 is cut there.
@@ -15,4 +15,4 @@ qint64 gBitR(qint64 value, int start, int count);
 // an empty string gives 0. Exact up to seven bytes.
 qint64 gBinToInt(const QByteArray& bytes);
 
-} // namespace Globals
+} // namespace Platform

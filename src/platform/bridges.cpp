@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QPolygonF>
 
-namespace platform {
+namespace Platform {
 
 QString gGetType(const QString&)
 {
@@ -46,4 +46,4 @@ void gSetMenuOnStateImage(QAction* item, bool diamond)
     item->setIcon(diamond ? diamondIcon() : QIcon());
 }
 
-} // namespace platform
+} // namespace Platform

@@ -6,7 +6,7 @@
 
 class QAction;
 
-namespace platform {
+namespace Platform {
 
 // Classic four-character type and creator codes: Linux files carry none.
 QString gGetType(const QString& path);
@@ -20,4 +20,4 @@ bool gChkBundleIdentifier(const QString& bundlePath, const QString& identifier);
 // it stands for is minimised.
 void gSetMenuOnStateImage(QAction* item, bool diamond);
 
-} // namespace platform
+} // namespace Platform

@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+namespace Platform {
+
 EjectCommand ProcessEjectRunner::command(const QString& mountPoint, const QString& device,
                                          const std::function<QString(const QString&)>& findProgram)
 {
@@ -21,7 +23,7 @@ EjectCommand ProcessEjectRunner::command(const QString& mountPoint, const QStrin
 
 int ProcessEjectRunner::eject(const QString& mountPoint)
 {
-    const QString device = MountTable::deviceForMountPoint(MountTable::readSystemTable(), mountPoint);
+    const QString device = deviceForMountPoint(readSystemTable(), mountPoint);
     const EjectCommand cmd = command(mountPoint, device, [](const QString& name) {
         return QStandardPaths::findExecutable(name);
     });
@@ -40,3 +42,5 @@ int ProcessEjectRunner::eject(const QString& mountPoint)
     }
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : kFailedToRun;
 }
+
+} // namespace Platform

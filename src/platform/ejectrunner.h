@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 
+namespace Platform {
+
 class EjectRunner {
 public:
     virtual ~EjectRunner() = default;
@@ -34,3 +36,5 @@ public:
     static EjectCommand command(const QString& mountPoint, const QString& device,
                                 const std::function<QString(const QString&)>& findProgram);
 };
+
+} // namespace Platform

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+namespace Platform {
+
 class MountEvents : public QObject {
     Q_OBJECT
 public:
@@ -15,3 +17,5 @@ signals:
     void mounted(const QString& mountPoint);
     void unmounted(const QString& mountPoint);
 };
+
+} // namespace Platform

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QSet>
 
-namespace MountTable {
+namespace Platform {
 namespace {
 
 // "\040" and friends: the kernel escapes blanks, tabs, newlines and
@@ -113,7 +113,7 @@ QString deviceForMountPoint(const QList<MountEntry>& entries, const QString& mou
     return {};
 }
 
-MountDiff diff(const QStringList& before, const QStringList& after)
+MountDiff diffMounts(const QStringList& before, const QStringList& after)
 {
     MountDiff d;
     const QSet<QString> was(before.cbegin(), before.cend());
@@ -137,4 +137,4 @@ QList<MountEntry> readSystemTable()
     return parseMountInfo(f.readAll());
 }
 
-} // namespace MountTable
+} // namespace Platform

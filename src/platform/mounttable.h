@@ -7,13 +7,13 @@
 #include <QString>
 #include <QStringList>
 
+namespace Platform {
+
 struct MountEntry {
     QString mountPoint;
     QString fsType;
     QString device;
 };
-
-namespace MountTable {
 
 // Entries of a /proc/self/mountinfo text, in table order; malformed lines
 // are skipped. Octal escapes (\040 for a blank...) are decoded.
@@ -40,9 +40,9 @@ struct MountDiff {
     QStringList mounted;
     QStringList unmounted;
 };
-MountDiff diff(const QStringList& before, const QStringList& after);
+MountDiff diffMounts(const QStringList& before, const QStringList& after);
 
 // The live table of this process, empty when it cannot be read.
 QList<MountEntry> readSystemTable();
 
-} // namespace MountTable
+} // namespace Platform

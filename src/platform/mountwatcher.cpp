@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QSocketNotifier>
 
+namespace Platform {
+
 MountWatcher::MountWatcher(QObject* parent)
     : MountEvents(parent), table_(QStringLiteral("/proc/self/mountinfo"))
 {
@@ -26,7 +28,7 @@ QStringList MountWatcher::currentVolumes()
 {
     // Hidden ones too: a newly mounted volume gets its row whatever the
     // listing mode, as on the desktop's own notifications.
-    return MountTable::volumeMountPoints(MountTable::readSystemTable(), true, QDir::homePath());
+    return volumeMountPoints(readSystemTable(), true, QDir::homePath());
 }
 
 void MountWatcher::refresh()
@@ -37,10 +39,12 @@ void MountWatcher::refresh()
         table_.readAll();
     }
     const QStringList now = currentVolumes();
-    const MountTable::MountDiff d = MountTable::diff(known_, now);
+    const MountDiff d = diffMounts(known_, now);
     known_ = now;
     for (const QString& p : d.unmounted)
         emit unmounted(p);
     for (const QString& p : d.mounted)
         emit mounted(p);
 }
+
+} // namespace Platform

@@ -11,6 +11,8 @@
 
 class QSocketNotifier;
 
+namespace Platform {
+
 class MountWatcher : public MountEvents {
     Q_OBJECT
 public:
@@ -26,3 +28,5 @@ private:
     QTimer poll_;               // only when the table cannot be watched
     QStringList known_;
 };
+
+} // namespace Platform

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
-namespace ThemeIcons {
+namespace Platform {
 namespace {
 
 QIcon themed(const QString& name, const QString& generic)
@@ -46,12 +46,12 @@ QString volumeIconName(const QString& mountPoint)
     return removable ? QStringLiteral("drive-removable-media") : QStringLiteral("drive-harddisk");
 }
 
-QIcon folder(const QString& path)
+QIcon folderIcon(const QString& path)
 {
     return themed(folderIconName(path), QStringLiteral("folder"));
 }
 
-QIcon volume(const QString& mountPoint)
+QIcon volumeIcon(const QString& mountPoint)
 {
     return themed(volumeIconName(mountPoint), QStringLiteral("drive-harddisk"));
 }
@@ -61,4 +61,4 @@ QIcon linkEmblem()
     return themed(QStringLiteral("emblem-symbolic-link"), QStringLiteral("emblem-symbolic-link"));
 }
 
-} // namespace ThemeIcons
+} // namespace Platform

@@ -5,19 +5,19 @@
 #include <QIcon>
 #include <QString>
 
-namespace ThemeIcons {
+namespace Platform {
 
 // The theme's icon for a folder: the special user folders get theirs.
-QIcon folder(const QString& path);
+QIcon folderIcon(const QString& path);
 
 // The theme's icon for a volume by where it is mounted.
-QIcon volume(const QString& mountPoint);
+QIcon volumeIcon(const QString& mountPoint);
 
 // The theme's symbolic-link emblem.
 QIcon linkEmblem();
 
-// The icon name that folder() and volume() look up, for tests.
+// The icon name that folderIcon() and volumeIcon() look up, for tests.
 QString folderIconName(const QString& path);
 QString volumeIconName(const QString& mountPoint);
 
-} // namespace ThemeIcons
+} // namespace Platform

@@ -6,19 +6,21 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+namespace Platform {
+
 QStringList SystemVolumeSource::mountedVolumes(bool includeHidden) const
 {
-    const QList<MountEntry> table = MountTable::readSystemTable();
+    const QList<MountEntry> table = readSystemTable();
     QStringList points;
     if (table.isEmpty()) {
         // No mount table (not Linux, or /proc missing): Qt's own listing.
         const QList<QStorageInfo> infos = QStorageInfo::mountedVolumes();
         for (const QStorageInfo& s : infos) {
-            if (s.isValid() && !MountTable::isPseudoFileSystem(QString::fromUtf8(s.fileSystemType())))
+            if (s.isValid() && !isPseudoFileSystem(QString::fromUtf8(s.fileSystemType())))
                 points.append(s.rootPath());
         }
     } else {
-        points = MountTable::volumeMountPoints(table, includeHidden, QDir::homePath());
+        points = volumeMountPoints(table, includeHidden, QDir::homePath());
     }
     // Bind mounts of single files (containers do this) are no volumes.
     QStringList folders;
@@ -29,9 +31,7 @@ QStringList SystemVolumeSource::mountedVolumes(bool includeHidden) const
     return folders;
 }
 
-namespace Volumes {
-
-QString displayName(const QString& mountPoint)
+QString volumeDisplayName(const QString& mountPoint)
 {
     const QString label = QStorageInfo(mountPoint).name();
     if (!label.isEmpty() && QStorageInfo(mountPoint).rootPath() == mountPoint)
@@ -40,4 +40,4 @@ QString displayName(const QString& mountPoint)
     return name.isEmpty() ? mountPoint : name;
 }
 
-} // namespace Volumes
+} // namespace Platform

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace Platform {
+
 class VolumeSource {
 public:
     virtual ~VolumeSource() = default;
@@ -24,10 +26,8 @@ public:
     QString backupVolumePath() const override { return {}; }
 };
 
-namespace Volumes {
-
 // What a volume row shows: the file system's label, else the mount point's
 // last name, "/" for the root.
-QString displayName(const QString& mountPoint);
+QString volumeDisplayName(const QString& mountPoint);
 
-} // namespace Volumes
+} // namespace Platform

@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-class FakeVolumes : public VolumeSource {
+class FakeVolumes : public Platform::VolumeSource {
 public:
     QStringList shown;
     QStringList hidden;
@@ -31,7 +31,7 @@ public:
     QString backupVolumePath() const override { return backup; }
 };
 
-class FakeEject : public EjectRunner {
+class FakeEject : public Platform::EjectRunner {
 public:
     int code = 0;
     QStringList ejected;
@@ -137,7 +137,7 @@ protected:
 
     FolderTree tree;
     FakeVolumes volumes;
-    MountEvents events;
+    Platform::MountEvents events;
     FakeEject ejector;
     FakeProbe probe;
     std::unique_ptr<FolderTreeController> controller;

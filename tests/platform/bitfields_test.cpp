@@ -15,15 +15,15 @@ TEST(BitFields, BitR)
         {0xFF, -1, 3, 0},   {0xFF, 63, 1, 0},     {0xFF, 3, -2, 0},    {0x18, 3, 2, 3},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Globals::gBitR(c.value, c.start, c.count), c.result)
+        EXPECT_EQ(Platform::gBitR(c.value, c.start, c.count), c.result)
             << c.value << " " << c.start << " " << c.count;
 }
 
 TEST(BitFields, BinToInt)
 {
-    EXPECT_EQ(Globals::gBinToInt(QByteArray("\x01\x02", 2)), 258);
-    EXPECT_EQ(Globals::gBinToInt(QByteArray("\xFF", 1)), 255);
-    EXPECT_EQ(Globals::gBinToInt(QByteArray()), 0);
-    EXPECT_EQ(Globals::gBinToInt(QByteArray("\x00\x00\x01", 3)), 1);
-    EXPECT_EQ(Globals::gBinToInt(QByteArray("\x01\x00\x00\x00\x00\x00", 6)), qint64(1) << 40);
+    EXPECT_EQ(Platform::gBinToInt(QByteArray("\x01\x02", 2)), 258);
+    EXPECT_EQ(Platform::gBinToInt(QByteArray("\xFF", 1)), 255);
+    EXPECT_EQ(Platform::gBinToInt(QByteArray()), 0);
+    EXPECT_EQ(Platform::gBinToInt(QByteArray("\x00\x00\x01", 3)), 1);
+    EXPECT_EQ(Platform::gBinToInt(QByteArray("\x01\x00\x00\x00\x00\x00", 6)), qint64(1) << 40);
 }

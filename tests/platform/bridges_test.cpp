@@ -7,21 +7,21 @@ namespace {
 
 TEST(Bridges, LinuxFilesCarryNoTypeOrCreatorCode)
 {
-    EXPECT_TRUE(platform::gGetType(QStringLiteral("/etc/hostname")).isEmpty());
-    EXPECT_TRUE(platform::gGetCreator(QStringLiteral("/no/such/file")).isEmpty());
-    EXPECT_FALSE(platform::gChkBundleIdentifier(QStringLiteral("/usr"), QStringLiteral("a.b")));
+    EXPECT_TRUE(Platform::gGetType(QStringLiteral("/etc/hostname")).isEmpty());
+    EXPECT_TRUE(Platform::gGetCreator(QStringLiteral("/no/such/file")).isEmpty());
+    EXPECT_FALSE(Platform::gChkBundleIdentifier(QStringLiteral("/usr"), QStringLiteral("a.b")));
 }
 
 TEST(Bridges, MenuOnStateMarksTheItem)
 {
     QAction item(QStringLiteral("Kovara mini"));
-    platform::gSetMenuOnStateImage(&item, true);
+    Platform::gSetMenuOnStateImage(&item, true);
     EXPECT_TRUE(item.isChecked());
     EXPECT_FALSE(item.icon().isNull()) << "diamond for a minimised window";
-    platform::gSetMenuOnStateImage(&item, false);
+    Platform::gSetMenuOnStateImage(&item, false);
     EXPECT_TRUE(item.isChecked());
     EXPECT_TRUE(item.icon().isNull());
-    platform::gSetMenuOnStateImage(nullptr, true);
+    Platform::gSetMenuOnStateImage(nullptr, true);
 }
 
 } // namespace

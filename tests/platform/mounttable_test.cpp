@@ -19,7 +19,7 @@ const QByteArray kTable =
 
 TEST(MountTableTest, ParsesFieldsAndDecodesEscapes)
 {
-    const QList<MountEntry> e = MountTable::parseMountInfo(kTable);
+    const QList<Platform::MountEntry> e = Platform::parseMountInfo(kTable);
     ASSERT_EQ(e.size(), 9);
     EXPECT_EQ(e[1].mountPoint, "/");
     EXPECT_EQ(e[1].fsType, "ext4");
@@ -31,34 +31,34 @@ TEST(MountTableTest, ParsesFieldsAndDecodesEscapes)
 
 TEST(MountTableTest, TruncatedOrEmptyTableGivesNoEntries)
 {
-    EXPECT_TRUE(MountTable::parseMountInfo("").isEmpty());
-    EXPECT_TRUE(MountTable::parseMountInfo("25 1 8:1 / / rw - ext4").isEmpty());
-    EXPECT_TRUE(MountTable::parseMountInfo("25 1 8:1 / / rw ext4 /dev/sda1 rw").isEmpty());
+    EXPECT_TRUE(Platform::parseMountInfo("").isEmpty());
+    EXPECT_TRUE(Platform::parseMountInfo("25 1 8:1 / / rw - ext4").isEmpty());
+    EXPECT_TRUE(Platform::parseMountInfo("25 1 8:1 / / rw ext4 /dev/sda1 rw").isEmpty());
     // A lone trailing backslash must not read past the field.
-    const QList<MountEntry> e = MountTable::parseMountInfo("1 1 0:1 / /mnt/x\\ rw - ext4 d rw");
+    const QList<Platform::MountEntry> e = Platform::parseMountInfo("1 1 0:1 / /mnt/x\\ rw - ext4 d rw");
     ASSERT_EQ(e.size(), 1);
     EXPECT_EQ(e[0].mountPoint, "/mnt/x\\");
 }
 
 TEST(MountTableTest, VolumesLeaveOutPseudoAndHiddenFileSystems)
 {
-    const QList<MountEntry> e = MountTable::parseMountInfo(kTable);
-    EXPECT_EQ(MountTable::volumeMountPoints(e, false, "/home/kai"),
+    const QList<Platform::MountEntry> e = Platform::parseMountInfo(kTable);
+    EXPECT_EQ(Platform::volumeMountPoints(e, false, "/home/kai"),
               (QStringList{"/", "/media/kai/EOS DIGITAL", "/home/kai/usb", "/mnt/back\\up"}));
-    EXPECT_EQ(MountTable::volumeMountPoints(e, true, "/home/kai"),
+    EXPECT_EQ(Platform::volumeMountPoints(e, true, "/home/kai"),
               (QStringList{"/", "/boot", "/media/kai/EOS DIGITAL", "/home/kai/usb",
                            "/home/kai/.cache/x", "/mnt/back\\up"}));
 }
 
 TEST(MountTableTest, RemountOnTheSamePointListsItOnce)
 {
-    const QList<MountEntry> e = MountTable::parseMountInfo(
+    const QList<Platform::MountEntry> e = Platform::parseMountInfo(
         "1 0 8:1 / /media/a rw - ext4 /dev/sdb1 rw\n"
         "2 0 8:2 / /media/b rw - ext4 /dev/sdc1 rw\n"
         "3 1 8:3 / /media/a rw - vfat /dev/sdd1 rw\n");
-    EXPECT_EQ(MountTable::volumeMountPoints(e, false, "/home/u"), (QStringList{"/media/b", "/media/a"}));
-    EXPECT_EQ(MountTable::deviceForMountPoint(e, "/media/a"), "/dev/sdd1");
-    EXPECT_EQ(MountTable::deviceForMountPoint(e, "/media/zz"), "");
+    EXPECT_EQ(Platform::volumeMountPoints(e, false, "/home/u"), (QStringList{"/media/b", "/media/a"}));
+    EXPECT_EQ(Platform::deviceForMountPoint(e, "/media/a"), "/dev/sdd1");
+    EXPECT_EQ(Platform::deviceForMountPoint(e, "/media/zz"), "");
 }
 
 TEST(MountTableTest, HiddenMountPoints)
@@ -73,16 +73,16 @@ TEST(MountTableTest, HiddenMountPoints)
         {"/home/u/.x", true},  {"/media/u/.t", true},    {"/var/lib/docker", true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MountTable::isHiddenMountPoint(c.path, "/home/u"), c.hidden) << c.path;
+        EXPECT_EQ(Platform::isHiddenMountPoint(c.path, "/home/u"), c.hidden) << c.path;
 }
 
 TEST(MountTableTest, DiffTellsMountedAndUnmounted)
 {
-    const MountTable::MountDiff d =
-        MountTable::diff({"/", "/media/a", "/media/b"}, {"/", "/media/b", "/media/c"});
+    const Platform::MountDiff d =
+        Platform::diffMounts({"/", "/media/a", "/media/b"}, {"/", "/media/b", "/media/c"});
     EXPECT_EQ(d.mounted, QStringList{"/media/c"});
     EXPECT_EQ(d.unmounted, QStringList{"/media/a"});
-    const MountTable::MountDiff none = MountTable::diff({"/"}, {"/"});
+    const Platform::MountDiff none = Platform::diffMounts({"/"}, {"/"});
     EXPECT_TRUE(none.mounted.isEmpty());
     EXPECT_TRUE(none.unmounted.isEmpty());
 }
@@ -94,19 +94,19 @@ TEST(EjectCommandTest, PicksTheToolAndPassesThePathAsOneArgument)
     const auto gioOnly = [](const QString& n) { return n == "gio" ? "/usr/bin/gio" : QString(); };
     const auto none = [](const QString&) { return QString(); };
 
-    EjectCommand c = ProcessEjectRunner::command(odd, "/dev/sdb1", both);
+    Platform::EjectCommand c = Platform::ProcessEjectRunner::command(odd, "/dev/sdb1", both);
     EXPECT_EQ(c.program, "/usr/bin/udisksctl");
     EXPECT_EQ(c.arguments, (QStringList{"unmount", "--block-device", "/dev/sdb1"}));
 
-    c = ProcessEjectRunner::command(odd, "/dev/sdb1", gioOnly);
+    c = Platform::ProcessEjectRunner::command(odd, "/dev/sdb1", gioOnly);
     EXPECT_EQ(c.program, "/usr/bin/gio");
     EXPECT_EQ(c.arguments, (QStringList{"mount", "--eject", odd}));
 
     // Not a block device (a network or fuse mount): udisks cannot help.
-    c = ProcessEjectRunner::command(odd, "server:/share", both);
+    c = Platform::ProcessEjectRunner::command(odd, "server:/share", both);
     EXPECT_EQ(c.program, "/usr/bin/gio");
 
-    c = ProcessEjectRunner::command(odd, "/dev/sdb1", none);
+    c = Platform::ProcessEjectRunner::command(odd, "/dev/sdb1", none);
     EXPECT_TRUE(c.program.isEmpty());
 }
 
