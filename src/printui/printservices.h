@@ -2,9 +2,10 @@
 // Qt's printers, dialogs and alerts for the print settings object of one
 // main window, kept together for as long as that window lives.
 
+#include "printui/printdialogs.h"
+
 #include <memory>
 
-class PrintDialogs;
 class PrintSetting;
 class QtPrintAlerts;
 class QtPrintPlatform;
