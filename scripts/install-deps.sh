@@ -11,6 +11,7 @@ packages=(
   fonts-noto-cjk
   xvfb xauth x11-apps imagemagick xdotool
   poppler-utils
+  cups printer-driver-cups-pdf
   libimage-exiftool-perl exiv2 libexif-dev
   desktop-file-utils ccache
 )
