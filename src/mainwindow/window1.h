@@ -132,7 +132,7 @@ public:
     // volume mode changed.
     void ResetPrefs(bool volumeModeChanged);
     // One run of the preferences dialog over this window; a save is applied
-    // at once.
+    // at once (PrefsController).
     void ShowPrefDlg();
 
     // Colour integers of the panes, taken from the preferences when the

@@ -28,7 +28,8 @@ void Window1::CreateControllers()
     browser_ = new BrowserController(*this, *gridArea_, this);
     print_ = new PrintController(browser_->model(), *this, this);
     exif_ = new ExifController(browser_->model(), *this, this);
-    prefs_ = new PrefsController(*this, this);
+    prefs_ = new PrefsController(
+        *this, *print_, [this](bool volumeModeChanged) { ResetPrefs(volumeModeChanged); }, this);
     wireBrowser();
     connect(print_, &PrintController::stateChanged, this, [this] {
         SetBtnStat(currentInputs().selection);
@@ -272,4 +273,11 @@ double Window1::longitude() const
 QString Window1::gpsName() const
 {
     return exif_->gpsName();
+}
+
+// ---- preferences ----
+
+void Window1::ShowPrefDlg()
+{
+    prefs_->ShowPrefDlg();
 }
