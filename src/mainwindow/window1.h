@@ -99,6 +99,8 @@ public:
     void ShowPanel();
     void PrintImage();
     void InitList();
+    // Looks for the map application; asks the user when there is none.
+    void GetGoogleEarth();
     void ToolbarItemClicked(int tag);
 
     // The GPS position of the one selected item (ExifController).
