@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class QMenuBar;
 class QAction;
 
@@ -45,6 +47,9 @@ public:
     bool _HelpReadme_Action();
     bool _WinWindow1_Action();
     void ShowPrefDlg();
+    // The preferences dialog lives above this library: the main window
+    // installs how one run of it goes. Empty: the command does nothing.
+    void setPrefDlgRunner(std::function<void()> runner) { prefDlgRunner_ = std::move(runner); }
 
     // The window that _WinWindow1_Action brings to the front; the main
     // window registers itself so that this library does not depend on it.
@@ -69,4 +74,5 @@ private:
     void quitAfterDocuments();
 
     QPointer<QWidget> mainWindow_;
+    std::function<void()> prefDlgRunner_;
 };

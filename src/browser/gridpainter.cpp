@@ -1,6 +1,7 @@
 #include "browser/gridpainter.h"
 
 #include "browser/gridlabel.h"
+#include "browser/itempicture.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -61,7 +62,13 @@ bool reaches(const ItemRecord& item, int top, int bottom)
     return item.y - kAbove < bottom && item.y + item.h + kBelow > top;
 }
 
-void paintItem(QPainter& p, ItemRecord& item, const QImage& picture, const GridStyle& style, bool listed)
+void paintItem(QPainter& p, ItemRecord& item, const GridStyle& style, bool listed)
+{
+    paintItem(p, item, style, listed, ItemPicture::render(item));
+}
+
+void paintItem(QPainter& p, ItemRecord& item, const GridStyle& style, bool listed,
+               const QImage& picture)
 {
     if (!picture.isNull()) {
         p.drawImage(QPoint(item.x, item.y), picture);
@@ -88,8 +95,8 @@ void paintFrame(QPainter& p, const ItemRecord& item, const QColor& colour)
     p.fillRect(QRect(l + w - 2, t, 2, h), colour);
 }
 
-void paint(QPainter& p, ItemList& items, const PictureOf& pictureOf, const GridStyle& style,
-           const QSet<QString>& listed, int scrY, int viewHeight)
+void paint(QPainter& p, ItemList& items, const GridStyle& style, const QSet<QString>& listed,
+           int scrY, int viewHeight, const PictureOf& pictureOf)
 {
     const int top = scrY;
     const int bottom = scrY + viewHeight;
@@ -97,8 +104,13 @@ void paint(QPainter& p, ItemList& items, const PictureOf& pictureOf, const GridS
     p.translate(0, -scrY);
     for (size_t i = 0; i < items.size(); ++i) {
         ItemRecord& item = items[i];
-        if (reaches(item, top, bottom))
-            paintItem(p, item, pictureOf(static_cast<int>(i)), style, listed.contains(item.path));
+        if (!reaches(item, top, bottom))
+            continue;
+        const bool isListed = listed.contains(item.path);
+        if (pictureOf)
+            paintItem(p, item, style, isListed, pictureOf(static_cast<int>(i)));
+        else
+            paintItem(p, item, style, isListed);
     }
     for (const ItemRecord& item : items) {
         if (item.selected && reaches(item, top, bottom))

@@ -29,16 +29,21 @@ namespace GridPainter {
 // The label font: the user-interface font at 12 pixels.
 QFont labelFont();
 
-// The picture of the item at an index; asked only for cells that are drawn.
+// The picture shown for the item at an index: the painter asks for each
+// cell it draws, so where pictures live (and how they are decoded) is the
+// caller's business. Without one each record's picture is made afresh
+// (ItemPicture::render), which a view that paints often should not do.
 using PictureOf = std::function<QImage(int index)>;
 
 // Paints the content rows from scrY down over a view of viewHeight pixels.
 // The painter works in view coordinates. Marks shortened labels "compact".
-void paint(QPainter& p, ItemList& items, const PictureOf& pictureOf, const GridStyle& style,
-           const QSet<QString>& listed, int scrY, int viewHeight);
+void paint(QPainter& p, ItemList& items, const GridStyle& style, const QSet<QString>& listed,
+           int scrY, int viewHeight, const PictureOf& pictureOf = {});
 
-// One cell in content coordinates, showing picture (null: "No Thumbnail").
-void paintItem(QPainter& p, ItemRecord& item, const QImage& picture, const GridStyle& style, bool listed);
+// One cell in content coordinates, with the given picture or the record's own.
+void paintItem(QPainter& p, ItemRecord& item, const GridStyle& style, bool listed,
+               const QImage& picture);
+void paintItem(QPainter& p, ItemRecord& item, const GridStyle& style, bool listed);
 
 // The two-pixel frame around a selected cell.
 void paintFrame(QPainter& p, const ItemRecord& item, const QColor& colour);

@@ -168,9 +168,8 @@ void ThumbGrid::paintEvent(QPaintEvent*)
     p.fillRect(rect(), s.background);
     if (inert())
         return;
-    const ThumbListModel& model = model_;
-    GridPainter::paint(p, model_.cells(), [&model](int i) { return model.picture(i); }, s, listed(), scrY_,
-                       height());
+    GridPainter::paint(p, model_.cells(), s, listed(), scrY_, height(),
+                       [this](int index) { return model_.picture(index); });
 }
 
 // ---- selection ----

@@ -1,32 +1,40 @@
 #pragma once
 // The preferences as the main window reaches them.
 //
-// Owns the command "EditPref" ("環境設定...", toolbar 609), always enabled.
-// Seam for the preferences dialog: ShowPrefDlg shows it modally over the
-// window; a confirmed dialog writes the preferences back and has the window
-// apply them (Window1::ResetPrefs with whether the volume mode changed).
+// Owns the command "EditPref" ("環境設定...", toolbar 609), always enabled,
+// and the run of the preferences dialog: ShowPrefDlg shows it modally over
+// the window, filled from the preference arrays and the print object's
+// print preferences; a save writes them back and the window applies them
+// at once (the apply callback, Window1::ResetPrefs, with whether the volume
+// mode changed), then the preferences are committed.
 
 #include <QObject>
 
+#include <functional>
+
+class PrintController;
 class QAction;
 class QWidget;
 
 class PrefsController : public QObject {
     Q_OBJECT
 public:
-    explicit PrefsController(QWidget& window, QObject* parent = nullptr);
+    using Apply = std::function<void(bool volumeModeChanged)>;
+    // The dialog opens over window; the print preferences are print's.
+    PrefsController(QWidget& window, PrintController& print, Apply apply, QObject* parent = nullptr);
 
     QAction* preferencesAction() const { return preferences_; }
-    QWidget& window() const { return window_; }
 
-    // Shows the preferences dialog.
+    // One run of the preferences dialog.
     void ShowPrefDlg();
 
 signals:
-    // The dialog was asked for (before it shows).
+    // A run starts (before the dialog shows).
     void prefsDialogRequested();
 
 private:
     QWidget& window_;
+    PrintController& print_;
+    Apply apply_;
     QAction* preferences_ = nullptr;
 };

@@ -2,7 +2,6 @@
 
 #include "browser/gridlayout.h"
 #include "browser/gridselection.h"
-#include "browser/itempicture.h"
 #include "browser/thumblistmodel.h"
 #include "browser/thumbloader.h"
 #include "browserfixtures.h"
@@ -84,7 +83,7 @@ protected:
         ItemList items = model.items();
         const QSet<QString> listed = print.listedPaths();
         for (ItemRecord& r : items)
-            GridPainter::paintItem(p, r, ItemPicture::render(r), s, listed.contains(r.path));
+            GridPainter::paintItem(p, r, s, listed.contains(r.path));
         for (const ItemRecord& r : items)
             if (r.selected)
                 GridPainter::paintFrame(p, r, s.selection);
