@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class QMenuBar;
 class QAction;
 
@@ -50,6 +52,9 @@ public:
     // window registers itself so that this library does not depend on it.
     void setMainWindow(QWidget* w) { mainWindow_ = w; }
     QWidget* mainWindow() const { return mainWindow_; }
+    // What ShowPrefDlg runs: the preferences dialog of the prefs library,
+    // which lies above this one, is given in by the program's main.
+    void setPrefDialog(std::function<void()> run) { prefDialog_ = std::move(run); }
 
 private:
     void InitApp();
@@ -69,4 +74,5 @@ private:
     void quitAfterDocuments();
 
     QPointer<QWidget> mainWindow_;
+    std::function<void()> prefDialog_;
 };

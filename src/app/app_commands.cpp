@@ -55,9 +55,11 @@ void App::GenAboutPanel()
     AppCommands::showAboutPanel(parent ? parent : mainWindow());
 }
 
-// The preferences dialog is not part of this build yet: the command shows
-// nothing and changes nothing.
-void App::ShowPrefDlg() {}
+void App::ShowPrefDlg()
+{
+    if (prefDialog_)
+        prefDialog_();
+}
 
 void App::InitMenu()
 {

@@ -62,6 +62,12 @@ void ThumbGrid::setColours(qint64 background, qint64 selection)
     update();
 }
 
+void ThumbGrid::setShowExtension(bool show)
+{
+    showExtension_ = show;
+    update();
+}
+
 void ThumbGrid::setBadge(const QImage& badge)
 {
     badge_ = badge;
@@ -74,7 +80,7 @@ GridStyle ThumbGrid::style() const
     s.background = Globals::gClrItoC(bkClr_);
     s.selection = Globals::gClrItoC(seClr_);
     s.font = GridPainter::labelFont();
-    s.showExtension = gPref[prefShowExtn] != 0;
+    s.showExtension = showExtension_;
     s.badge = badge_;
     return s;
 }
@@ -346,7 +352,7 @@ void ThumbGrid::mouseMoveEvent(QMouseEvent* e)
 
 void ThumbGrid::Timer1_Action()
 {
-    const ToolTipTracker::Result r = tips_.tick(items_, scrY_, gPref[prefShowExtn] != 0, jobRunning());
+    const ToolTipTracker::Result r = tips_.tick(items_, scrY_, showExtension_, jobRunning());
     if (r.action == ToolTipTracker::Action::Reset) {
         QToolTip::hideText();
     } else if (r.action == ToolTipTracker::Action::Show) {

@@ -27,6 +27,8 @@ public:
     void setPrintSetting(PrintSetting* print);
     // Background and selection frame colours as colour integers.
     void setColours(qint64 background, qint64 selection);
+    // Whether labels and tips show the file name's extension.
+    void setShowExtension(bool show);
     void setBadge(const QImage& badge);
 
     // The worker that runs the folder load and the export of all thumbnails.
@@ -98,6 +100,7 @@ private:
     int contentH_ = 0;
     qint64 bkClr_ = 0xFFFFC0;
     qint64 seClr_ = 0x3875D7;
+    bool showExtension_ = false;
     QImage badge_;
     QPointer<QScrollBar> bar_;
     QPointer<PrintSetting> print_;

@@ -88,7 +88,7 @@ public:
     void hideProgress();
 
     // Applies changed preferences: colours, and the volume rows when the
-    // volume mode changed.
+    // volume mode changed. Runs on every Preferences::changed.
     void ResetPrefs(bool volumeModeChanged);
 
     // Colour integers of the panes, taken from the preferences when the
@@ -139,6 +139,7 @@ private:
     void CreateControls();
     void AddMenuHandlers();
     void applyLayout();
+    void followPreferences();
     void onSplitterDragged(int windowX);
 
     // Opening and closing.
@@ -221,6 +222,7 @@ private:
     int pSeClr = 0;
     int pGxClr = 0;
     int pLsClr = 0;
+    qint64 volumeMode_ = 0;   // as last applied, to tell a change of it
     bool pActive = false;
     bool pMinimize = false;
     std::atomic<bool> pThread1_Stop{false};

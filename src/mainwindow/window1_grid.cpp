@@ -6,6 +6,7 @@
 #include "app/pictures.h"
 #include "browser/jobrunner.h"
 #include "browser/thumbgrid.h"
+#include "core/preferences.h"
 #include "print/printsetting.h"
 
 #include <QProgressBar>
@@ -50,6 +51,7 @@ void Window1::InitGrid()
     grid->setScrollBar(scrollBar_);
     grid->setPrintSetting(pPrintSetting_);
     grid->setColours(pBkClr, pSeClr);
+    grid->setShowExtension(Preferences::instance().value(prefShowExtn) != 0);
     if (const QImage* badge = Pictures::prtBadge())
         grid->setBadge(*badge);
     installGrid(grid);
@@ -72,7 +74,10 @@ void Window1::InitGrid()
         grid->ItemUnselect();
         grid->SelFolderClr();
     });
-    connect(this, &Window1::prefsChanged, grid, [this, grid] { grid->setColours(pBkClr, pSeClr); });
+    connect(this, &Window1::prefsChanged, grid, [this, grid] {
+        grid->setColours(pBkClr, pSeClr);
+        grid->setShowExtension(Preferences::instance().value(prefShowExtn) != 0);
+    });
     connect(grid, &ThumbGrid::selectionChanged, this, &Window1::SetBtnStat);
     connect(grid, &ThumbGrid::exifRequested, this, [this](int) { SelFileExifGPS(); });
 
