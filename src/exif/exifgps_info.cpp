@@ -25,7 +25,7 @@ void exifGPS::GetInfo(QString& s1, QString& s2, QString& s3, QString& s4, QStrin
 }
 
 QString exifGPS::GetInfo1() const { return ExifInfoText::identityBlock(IFD0); }
-QString exifGPS::GetInfo2() const { return ExifInfoText::dateBlock(IFD0); }
+QString exifGPS::GetInfo2() const { return ExifInfoText::dateBlock(IFD0, IFDe); }
 QString exifGPS::GetInfo3() const { return ExifInfoText::exposureBlock(IFDe); }
 QString exifGPS::GetInfo4() const { return ExifInfoText::imageBlock(IFDe); }
 QString exifGPS::GetInfo5() const { return ExifInfoText::mainImageListing(IFD0); }

@@ -12,12 +12,13 @@ namespace ExifInfoText {
 
 // Image description, maker, model, software: four lines.
 QString identityBlock(const ExifDict& ifd0);
-// Date and time, horizontal and vertical resolution in DPI: three lines.
-QString dateBlock(const ExifDict& ifd0);
+// Date and time of shooting, horizontal and vertical resolution in DPI:
+// three lines.
+QString dateBlock(const ExifDict& ifd0, const ExifDict& ifde);
 // F-number, maximum aperture, exposure time, bias, program, flash: six lines.
 QString exposureBlock(const ExifDict& ifde);
 // Pixel size, compressed bits per pixel, focal length, metering mode, light
-// source, ISO speed: six lines.
+// source, ISO speed (the first of several): six lines.
 QString imageBlock(const ExifDict& ifde);
 // "Tag=value" lines of the main-image directory: thirty lines.
 QString mainImageListing(const ExifDict& ifd0);

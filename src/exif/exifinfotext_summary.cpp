@@ -1,7 +1,6 @@
 #include "exif/exifinfotext.h"
 
 #include "exif/exiftexts.h"
-#include "exif/numberformat.h"
 
 namespace ExifInfoText {
 
@@ -13,27 +12,6 @@ namespace {
 void addLine(QString& block, const std::optional<QString>& value)
 {
     appendLine(block, {}, value);
-}
-
-template <typename Render>
-std::optional<QString> quotient(const ExifDict& dict, const QString& name, Render render)
-{
-    const auto r = storedRational(dict, name);
-    return r ? std::optional<QString>(render(*r)) : std::nullopt;
-}
-
-template <typename Render>
-std::optional<QString> code(const ExifDict& dict, const QString& key, Render render)
-{
-    return dict.hasKey(key) ? std::optional<QString>(render(dict.intValue(key))) : std::nullopt;
-}
-
-// A value without a number reads the fixed text alone, as on every other line.
-std::optional<QString> decorated(QStringView prefix, const std::optional<QString>& value, QStringView suffix = {})
-{
-    if (!value || *value == kNonFiniteText)
-        return value;
-    return prefix.toString() + *value + suffix.toString();
 }
 
 } // namespace
@@ -48,41 +26,36 @@ QString identityBlock(const ExifDict& ifd0)
     return block;
 }
 
-QString dateBlock(const ExifDict& ifd0)
+QString dateBlock(const ExifDict& ifd0, const ExifDict& ifde)
 {
     QString block;
-    const auto date = storedText(ifd0, QStringLiteral("DateTime"));
-    addLine(block, date ? std::optional<QString>(dateText(*date)) : std::nullopt);
-    addLine(block, decorated({}, quotient(ifd0, QStringLiteral("XResolution"), wholeQuotientText), u" DPI"));
-    addLine(block, decorated({}, quotient(ifd0, QStringLiteral("YResolution"), wholeQuotientText), u" DPI"));
+    addLine(block, shootingDateText(ifd0, ifde));
+    addLine(block, decorated({}, quotientText(ifd0, QStringLiteral("XResolution"), wholeQuotientText), u" DPI"));
+    addLine(block, decorated({}, quotientText(ifd0, QStringLiteral("YResolution"), wholeQuotientText), u" DPI"));
     return block;
 }
 
 QString exposureBlock(const ExifDict& ifde)
 {
     QString block;
-    addLine(block, decorated(u"f ", quotient(ifde, QStringLiteral("FNumber"), fNumberText)));
-    addLine(block, decorated(u"f ", quotient(ifde, QStringLiteral("MaxApertureValue"), maxApertureText)));
-    addLine(block, quotient(ifde, QStringLiteral("ExposureTime"), exposureTimeText));
-    addLine(block, quotient(ifde, QStringLiteral("ExposureBiasValue"), exposureBiasText));
-    addLine(block, code(ifde, QStringLiteral("ExposureProgram"), exposureProgramText));
-    addLine(block, code(ifde, QStringLiteral("Flash"), flashText));
+    addLine(block, decorated(u"f ", quotientText(ifde, QStringLiteral("FNumber"), fNumberText)));
+    addLine(block, decorated(u"f ", quotientText(ifde, QStringLiteral("MaxApertureValue"), maxApertureText)));
+    addLine(block, quotientText(ifde, QStringLiteral("ExposureTime"), exposureTimeText));
+    addLine(block, quotientText(ifde, QStringLiteral("ExposureBiasValue"), exposureBiasText));
+    addLine(block, codeText(ifde, QStringLiteral("ExposureProgram"), exposureProgramText));
+    addLine(block, codeText(ifde, QStringLiteral("Flash"), flashText));
     return block;
 }
 
 QString imageBlock(const ExifDict& ifde)
 {
     QString block;
-    const QString width = QStringLiteral("PixelXDimension");
-    const QString height = QStringLiteral("PixelYDimension");
-    addLine(block, ifde.hasKey(width) && ifde.hasKey(height)
-                       ? std::optional<QString>(pixelSizeText(ifde.value(width), ifde.value(height)))
-                       : std::nullopt);
-    addLine(block, quotient(ifde, QStringLiteral("CompressedBitsPerPixel"), floorQuotientText));
-    addLine(block, quotient(ifde, QStringLiteral("FocalLength"), focalLengthText));
-    addLine(block, code(ifde, QStringLiteral("MeteringMode"), meteringModeText));
-    addLine(block, code(ifde, QStringLiteral("LightSource"), lightSourceText));
-    addLine(block, isoSpeedText(ifde));
+    addLine(block, pixelSizeOf(ifde));
+    addLine(block, quotientText(ifde, QStringLiteral("CompressedBitsPerPixel"), floorQuotientText));
+    addLine(block, quotientText(ifde, QStringLiteral("FocalLength"), focalLengthText));
+    addLine(block, codeText(ifde, QStringLiteral("MeteringMode"), meteringModeText));
+    addLine(block, codeText(ifde, QStringLiteral("LightSource"), lightSourceText));
+    addLine(block, isoFirstText(ifde));
     return block;
 }
 

@@ -173,6 +173,14 @@ std::optional<QString> isoSpeedText(const ExifDict& dict)
     return storedText(dict, QStringLiteral("ISOSpeedRatings"));
 }
 
+std::optional<QString> isoFirstText(const ExifDict& dict)
+{
+    // The reader keeps the first of several values under the "M" key.
+    if (auto first = storedText(dict, QStringLiteral("ISOSpeedRatingsM")))
+        return first;
+    return storedText(dict, QStringLiteral("ISOSpeedRatings"));
+}
+
 QString dateText(const QString& exifDate)
 {
     QString text = exifDate;
@@ -183,6 +191,14 @@ QString dateText(const QString& exifDate)
         text[colon] = u'/';
     }
     return text;
+}
+
+std::optional<QString> shootingDateText(const ExifDict& ifd0, const ExifDict& ifde)
+{
+    auto date = storedText(ifde, QStringLiteral("DateTimeOriginal"));
+    if (!date)
+        date = storedText(ifd0, QStringLiteral("DateTime"));
+    return date ? std::optional<QString>(dateText(*date)) : std::nullopt;
 }
 
 QString wholeQuotientText(const Rational& r)
@@ -198,7 +214,14 @@ QString floorQuotientText(const Rational& r)
 }
 
 QString fNumberText(const Rational& r) { return formatQuotient(r.numerator, r.denominator, u"###.0"); }
-QString maxApertureText(const Rational& r) { return formatQuotient(r.numerator, r.denominator, u"###.0#"); }
+QString maxApertureText(const Rational& r)
+{
+    const auto apex = safeQuotient(r.numerator, r.denominator);
+    const double f = apex ? std::exp2(*apex / 2.0) : 0.0;
+    if (!apex || !std::isfinite(f))
+        return kNonFiniteText.toString();
+    return formatNumber(f, u"###.0#");
+}
 QString exposureBiasText(const Rational& r) { return formatQuotient(r.numerator, r.denominator, u"-###.00"); }
 
 QString focalLengthText(const Rational& r)
@@ -210,20 +233,44 @@ QString focalLengthText(const Rational& r)
 
 QString exposureTimeText(const Rational& r)
 {
-    if (r.numerator > r.denominator) {
-        if (!safeQuotient(r.numerator, r.denominator))
-            return kNonFiniteText.toString();
-        return formatQuotient(r.numerator, r.denominator, u"###.#") + u'秒';
-    }
-    const auto reciprocal = safeQuotient(r.denominator, r.numerator);
-    if (!reciprocal)
+    const auto seconds = safeQuotient(r.numerator, r.denominator);
+    if (!seconds || *seconds <= 0.0)
         return kNonFiniteText.toString();
-    return QStringLiteral("1/") + integerText(std::round(*reciprocal));
+    if (*seconds >= 0.3)
+        return formatNumber(*seconds, u"###.#") + u'秒';
+    return QStringLiteral("1/") + integerText(std::round(1.0 / *seconds));
 }
 
 QString pixelSizeText(const QVariant& width, const QVariant& height)
 {
     return valueText(width) + QStringLiteral(" x ") + valueText(height);
+}
+
+std::optional<QString> codeText(const ExifDict& dict, const QString& key, CodeRender render)
+{
+    return dict.hasKey(key) ? std::optional<QString>(render(dict.intValue(key))) : std::nullopt;
+}
+
+std::optional<QString> quotientText(const ExifDict& dict, const QString& name, QuotientRender render)
+{
+    const auto r = storedRational(dict, name);
+    return r ? std::optional<QString>(render(*r)) : std::nullopt;
+}
+
+std::optional<QString> pixelSizeOf(const ExifDict& ifde)
+{
+    const QString width = QStringLiteral("PixelXDimension");
+    const QString height = QStringLiteral("PixelYDimension");
+    if (!ifde.hasKey(width) || !ifde.hasKey(height))
+        return std::nullopt;
+    return pixelSizeText(ifde.value(width), ifde.value(height));
+}
+
+std::optional<QString> decorated(QStringView prefix, const std::optional<QString>& value, QStringView suffix)
+{
+    if (!value || *value == kNonFiniteText)
+        return value;
+    return prefix.toString() + *value + suffix.toString();
 }
 
 } // namespace ExifTexts

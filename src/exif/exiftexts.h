@@ -48,25 +48,44 @@ struct Rational {
 std::optional<Rational> storedRational(const ExifDict& dict, const QString& name);
 // "A/B" as stored, neither divided nor reduced; nothing unless both keys exist.
 std::optional<QString> fractionText(const ExifDict& dict, const QString& name);
-// "**" when the ISO tag held several values, else its one value.
+// "**" when the ISO tag held several values, else its one value (listings).
 std::optional<QString> isoSpeedText(const ExifDict& dict);
+// The ISO speed a summary shows: the one value, or the first of several.
+std::optional<QString> isoFirstText(const ExifDict& dict);
 
 // Exif date "2003:05:12 10:20:30" -> "2003/05/12 10:20:30": the first two
 // colons only, so the time keeps its own.
 QString dateText(const QString& exifDate);
+// When the picture was taken, as dateText: the Exif sub-directory's
+// DateTimeOriginal, else IFD0's DateTime, which editing programs rewrite.
+std::optional<QString> shootingDateText(const ExifDict& ifd0, const ExifDict& ifde);
 
 // Quotient texts. A zero denominator or a non-finite quotient gives the
 // house's fixed text and never reaches an integer conversion.
 QString wholeQuotientText(const Rational& r);     // resolution: fraction cut off
 QString floorQuotientText(const Rational& r);     // compressed bits per pixel
 QString fNumberText(const Rational& r);           // "2.8", "8.0"
-QString maxApertureText(const Rational& r);       // "3.0", "2.97"
+// The lens's widest aperture is stored on the APEX scale: f = 2^(APEX / 2).
+QString maxApertureText(const Rational& r);       // 297/100 -> "2.8", 6/1 -> "8.0"
 QString exposureBiasText(const Rational& r);      // "-1.33", "1.33", "0.00"
 QString focalLengthText(const Rational& r);       // "4.5 mm"
-// Up to one second "1/" and the rounded reciprocal ("1/250"); longer times in
-// seconds ("2.5秒"), where the reciprocal would round to "1/0".
+// Below 0.3 s "1/" and the rounded reciprocal ("1/250"); from 0.3 s up in
+// seconds ("0.4秒", "1秒", "2.5秒"), where "1/n" would read 0.8 s as "1/1".
 QString exposureTimeText(const Rational& r);
 // "4000 x 3000"
 QString pixelSizeText(const QVariant& width, const QVariant& height);
+
+// Rows read from a dictionary: nothing when a key is absent, keys tested
+// before they are read.
+using CodeRender = QString (*)(qint64);
+using QuotientRender = QString (*)(const Rational&);
+std::optional<QString> codeText(const ExifDict& dict, const QString& key, CodeRender render);
+std::optional<QString> quotientText(const ExifDict& dict, const QString& name, QuotientRender render);
+// PixelXDimension x PixelYDimension of the Exif sub-directory.
+std::optional<QString> pixelSizeOf(const ExifDict& ifde);
+// prefix + value + suffix; a value without a number reads the fixed text
+// alone, so "F " never stands before it.
+std::optional<QString> decorated(QStringView prefix, const std::optional<QString>& value,
+                                 QStringView suffix = {});
 
 } // namespace ExifTexts

@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QString>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -67,6 +68,17 @@ public:
     QAction* menuAction(const QString& itemName) const;
     QAction* toolbarAction(int tag) const;
     QAction* exifInfoAction() const { return exifInfo_; }
+
+    // The Exif information window for the grid's item at index; the caution
+    // alert when its file holds no Exif data or has gone.
+    void SelFileExifGPS(int index);
+    // Reads the GPS position of the one selected item into pLatitude,
+    // pLongitude and pGPSname; false, with nothing changed, when flag is 0,
+    // not exactly one item is selected or the file has no position.
+    bool SetBtnStatGPS(int flag);
+    double latitude() const { return pLatitude; }
+    double longitude() const { return pLongitude; }
+    QString gpsName() const { return pGPSname; }
 
     // Command enabling. The source reports the grid's and the print list's
     // state; SetBtnStat is called after every change of either.
@@ -173,7 +185,6 @@ private:
     void SelectAll();
     void RotateImageL();
     void RotateImageR();
-    void SelFileExifGPS();
     void AddPrintItem();
     void RemovePrintItem();
     void PrintListAdd();
@@ -223,6 +234,10 @@ private:
     int pGxClr = 0;
     int pLsClr = 0;
     qint64 volumeMode_ = 0;   // as last applied, to tell a change of it
+    // The last position SetBtnStatGPS found.
+    double pLatitude = 0;
+    double pLongitude = 0;
+    QString pGPSname;
     bool pActive = false;
     bool pMinimize = false;
     std::atomic<bool> pThread1_Stop{false};

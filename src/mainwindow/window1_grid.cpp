@@ -79,7 +79,7 @@ void Window1::InitGrid()
         grid->setShowExtension(Preferences::instance().value(prefShowExtn) != 0);
     });
     connect(grid, &ThumbGrid::selectionChanged, this, &Window1::SetBtnStat);
-    connect(grid, &ThumbGrid::exifRequested, this, [this](int) { SelFileExifGPS(); });
+    connect(grid, &ThumbGrid::exifRequested, this, &Window1::SelFileExifGPS);
 
     setStateSource([this] { return gridInputs(); });
 }

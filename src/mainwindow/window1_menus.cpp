@@ -1,6 +1,8 @@
 // The window's menu commands and the enabling of every shared command.
 #include "mainwindow/window1.h"
 
+#include "browser/thumbgrid.h"
+
 #include "app/app.h"
 #include "app/menubar.h"
 #include "mainwindow/geometry.h"
@@ -63,7 +65,10 @@ void Window1::AddMenuHandlers()
     // The print-list items run what the toolbar's add and remove items run.
     bind("ThmbAdd", [this] { AddPrintItem(); return true; });
     bind("ThmbRemove", [this] { RemovePrintItem(); return true; });
-    connect(exifInfo_, &QAction::triggered, this, [this] { SelFileExifGPS(); });
+    connect(exifInfo_, &QAction::triggered, this, [this] {
+        if (const ThumbGrid* g = grid())
+            SelFileExifGPS(g->pCidx());
+    });
 
     if (QMenu* win = bar->menu(QStringLiteral("Win")))
         connect(win, &QMenu::aboutToShow, this, [this] {

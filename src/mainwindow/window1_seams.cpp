@@ -5,8 +5,5 @@
 // of the code that provides it.
 #include "mainwindow/window1.h"
 
-void Window1::SelFileExifGPS() {}
-
 void Window1::PrintSetup() {}
-void Window1::ShowPanel() {}
 void Window1::PrintImage() {}

@@ -2,6 +2,8 @@
 // scroll bars.
 #include "mainwindow/window1.h"
 
+#include "browser/thumbgrid.h"
+
 #include "app/app.h"
 #include "core/globals.h"
 #include "mainwindow/cocoatoolbar.h"
@@ -64,7 +66,7 @@ void Window1::ToolbarItemClicked(int tag)
     case 601: PrintSetup(); break;
     case 602: if (currentInputs().selection > 0) RotateImageL(); break;
     case 603: if (currentInputs().selection > 0) RotateImageR(); break;
-    case 604: SelFileExifGPS(); break;
+    case 604: if (const ThumbGrid* g = grid()) SelFileExifGPS(g->pCidx()); break;
     case 605: AddPrintItem(); break;
     case 606: RemovePrintItem(); break;
     case 607: ShowPanel(); break;

@@ -62,7 +62,7 @@ TEST(ExifInfoText, EmptyDictionariesGiveMissingMarkers)
 {
     const ExifDict empty;
     EXPECT_EQ(identityBlock(empty), QString("--\r").repeated(4));
-    EXPECT_EQ(dateBlock(empty), QString("--\r").repeated(3));
+    EXPECT_EQ(dateBlock(empty, empty), QString("--\r").repeated(3));
     EXPECT_EQ(exposureBlock(empty), QString("--\r").repeated(6));
     EXPECT_EQ(imageBlock(empty), QString("--\r").repeated(6));
 
@@ -95,7 +95,8 @@ TEST(ExifInfoText, IdentityBlock)
 
 TEST(ExifInfoText, DateBlock)
 {
-    expectLines(dateBlock, 3, {
+    const auto ifd0Only = [](const ExifDict& ifd0) { return dateBlock(ifd0, ExifDict()); };
+    expectLines(ifd0Only, 3, {
         {{{"DateTime", S("2003:05:12 10:20:30")}}, 1, "2003/05/12 10:20:30"},
         {{{"DateTime", S("    :  :     :  :  ")}}, 1, "    /  /     :  :  "},
         {{{"XResolutionA", D(72)}, {"XResolutionB", D(1)}}, 2, "72 DPI"},
@@ -109,6 +110,17 @@ TEST(ExifInfoText, DateBlock)
     });
 }
 
+// Editing programs rewrite DateTime; the moment of shooting is
+// DateTimeOriginal whenever the file has it.
+TEST(ExifInfoText, DateBlockPrefersDateTimeOriginal)
+{
+    const ExifDict ifd0 = dictOf({{"DateTime", S("2024:06:01 09:00:00")}});
+    const ExifDict ifde = dictOf({{"DateTimeOriginal", S("2024:05:17 18:42:07")}});
+    EXPECT_EQ(linesOf(dateBlock(ifd0, ifde))[0], "2024/05/17 18:42:07");
+    EXPECT_EQ(linesOf(dateBlock(ExifDict(), ifde))[0], "2024/05/17 18:42:07");
+    EXPECT_EQ(linesOf(dateBlock(ifd0, ExifDict()))[0], "2024/06/01 09:00:00");
+}
+
 TEST(ExifInfoText, ExposureBlock)
 {
     expectLines(exposureBlock, 6, {
@@ -116,12 +128,16 @@ TEST(ExifInfoText, ExposureBlock)
         {{{"FNumberA", D(8)}, {"FNumberB", D(1)}}, 1, "f 8.0"},
         {{{"FNumberA", D(8)}, {"FNumberB", D(0)}}, 1, kUndefined},
         {{{"FNumberA", D(28)}}, 1, "--"},
-        {{{"MaxApertureValueA", D(30)}, {"MaxApertureValueB", D(10)}}, 2, "f 3.0"},
-        {{{"MaxApertureValueA", D(297)}, {"MaxApertureValueB", D(100)}}, 2, "f 2.97"},
+        // Stored on the APEX scale: f = 2^(APEX / 2).
+        {{{"MaxApertureValueA", D(30)}, {"MaxApertureValueB", D(10)}}, 2, "f 2.83"},
+        {{{"MaxApertureValueA", D(297)}, {"MaxApertureValueB", D(100)}}, 2, "f 2.8"},
+        {{{"MaxApertureValueA", D(6)}, {"MaxApertureValueB", D(1)}}, 2, "f 8.0"},
+        {{{"MaxApertureValueA", D(1)}, {"MaxApertureValueB", D(0)}}, 2, kUndefined},
         {{{"MaxApertureValueB", D(100)}}, 2, "--"},
         {{{"ExposureTimeA", D(1)}, {"ExposureTimeB", D(250)}}, 3, "1/250"},
         {{{"ExposureTimeA", D(10)}, {"ExposureTimeB", D(1250)}}, 3, "1/125"},
         {{{"ExposureTimeA", D(4)}, {"ExposureTimeB", D(1)}}, 3, "4秒"},
+        {{{"ExposureTimeA", D(8)}, {"ExposureTimeB", D(10)}}, 3, "0.8秒"},
         {{{"ExposureTimeA", D(0)}, {"ExposureTimeB", D(1)}}, 3, kUndefined},
         {{{"ExposureTimeA", D(1)}}, 3, "--"},
         {{{"ExposureBiasValueA", D(-8)}, {"ExposureBiasValueB", D(6)}}, 4, "-1.33"},
@@ -153,8 +169,9 @@ TEST(ExifInfoText, ImageBlock)
         {{{"LightSource", I(2)}}, 5, "蛍光灯_"},
         {{{"LightSource", I(24)}}, 5, ""},
         {{{"ISOSpeedRatings", I(200)}}, 6, "200"},
-        {{{"ISOSpeedRatings", I(200)}, {"ISOSpeedRatingsM", I(100)}}, 6, "**"},
-        {{{"ISOSpeedRatingsM", I(100)}}, 6, "**"},
+        // Several values: the first, which the reader keeps under the "M" key.
+        {{{"ISOSpeedRatings", I(200)}, {"ISOSpeedRatingsM", I(100)}}, 6, "100"},
+        {{{"ISOSpeedRatingsM", I(100)}}, 6, "100"},
     });
 }
 

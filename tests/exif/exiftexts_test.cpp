@@ -117,6 +117,17 @@ TEST(ExifValueText, IsoSpeed)
     EXPECT_EQ(u8(*isoSpeedText(d)), "**");
 }
 
+// A summary shows a number even when the camera stored several.
+TEST(ExifValueText, IsoFirst)
+{
+    ExifDict d;
+    EXPECT_FALSE(isoFirstText(d));
+    d.setInt(QStringLiteral("ISOSpeedRatings"), 200);
+    EXPECT_EQ(u8(*isoFirstText(d)), "200");
+    d.setInt(QStringLiteral("ISOSpeedRatingsM"), 100);
+    EXPECT_EQ(u8(*isoFirstText(d)), "100");
+}
+
 TEST(ExifValueText, DateTurnsTheFirstTwoColons)
 {
     EXPECT_EQ(u8(dateText(QStringLiteral("2003:05:12 10:20:30"))), "2003/05/12 10:20:30");
@@ -149,8 +160,12 @@ TEST(ExifValueText, Quotients)
         {fNumberText, 28, 10, "2.8"},
         {fNumberText, 8, 1, "8.0"},
         {fNumberText, 1, 0, undefined.c_str()},
-        {maxApertureText, 30, 10, "3.0"},
-        {maxApertureText, 297, 100, "2.97"},
+        // APEX: f = 2^(APEX / 2), so f/2.8 lenses store 297/100.
+        {maxApertureText, 30, 10, "2.83"},
+        {maxApertureText, 297, 100, "2.8"},
+        {maxApertureText, 5, 1, "5.66"},
+        {maxApertureText, 0, 1, "1.0"},
+        {maxApertureText, 1, 0, undefined.c_str()},
         {exposureBiasText, -4, 3, "-1.33"},
         {exposureBiasText, -8, 6, "-1.33"},
         {exposureBiasText, 4, 3, "1.33"},
@@ -174,7 +189,14 @@ TEST(ExifValueText, ExposureTime)
         {exposureTimeText, 10, 1250, "1/125"},
         {exposureTimeText, 10, 600, "1/60"},
         {exposureTimeText, 10, 1600, "1/160"},
-        {exposureTimeText, 1, 1, "1/1"},
+        {exposureTimeText, 1, 1, "1秒"},
+        // From 0.3 s up the time is written in seconds; below, as 1/n.
+        {exposureTimeText, 8, 10, "0.8秒"},
+        {exposureTimeText, 4, 10, "0.4秒"},
+        {exposureTimeText, 3, 10, "0.3秒"},
+        {exposureTimeText, 1, 3, "0.3秒"},
+        {exposureTimeText, 1, 4, "1/4"},
+        {exposureTimeText, 29, 100, "1/3"},
         // Longer than a second: in seconds, where the reciprocal gave "1/0".
         {exposureTimeText, 4, 1, "4秒"},
         {exposureTimeText, 25, 10, "2.5秒"},

@@ -81,7 +81,7 @@ TEST(GetInfo, BlocksOfAFixtureFile)
         {2, 1, "2024/05/17 18:42:07"},
         {2, 2, "300 DPI"},
         {3, 1, "f 2.8"},
-        {3, 2, "f 2.97"},
+        {3, 2, "f 2.8"},   // APEX 2.97
         {3, 3, "1/250"},
         {3, 4, "-0.67"},
         {3, 5, "ノーマルプログラム"},
@@ -123,15 +123,15 @@ TEST(GetInfo, BlocksOfAFixtureFile)
         EXPECT_EQ(lineOf(b.text[size_t(c.block - 1)], c.line), c.text) << "block " << c.block << " line " << c.line;
 }
 
-// Exposures of a second or longer read in seconds; an ISO tag with several
-// values is marked, not shown.
+// Exposures of 0.3 s or longer read in seconds; an ISO tag with several
+// values shows its first in the summary and is marked in the listing.
 TEST(GetInfo, LongExposureAndSeveralIsoValues)
 {
     fixture::JpegSpec s;
     s.exif = {Tag::rational(33434, 4, 1), Tag::shorts(34855, {100, 200})};
     const Blocks b = readBlocks(fixture::makeJpeg(s));
     EXPECT_EQ(lineOf(b.text[2], 3), "4秒");
-    EXPECT_EQ(lineOf(b.text[3], 6), "**");
+    EXPECT_EQ(lineOf(b.text[3], 6), "100");
     EXPECT_EQ(lineOf(b.text[5], 21), "ISOSpeedRatings=**");
 }
 

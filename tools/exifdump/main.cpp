@@ -1,9 +1,11 @@
 // exifdump [FILE...]: what the Exif reader decodes, one JSON object per file
 // and line, for comparison with independent tools such as exiftool.
 // exifdump --text [--raw] FILE...: the six plain-text blocks of each file.
+// exifdump --window FILE...: the rows of the Exif window's four pages.
 #include "exif/exifgps.h"
 #include "jsonout.h"
 #include "textdump.h"
+#include "windowdump.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -15,6 +17,7 @@ namespace {
 struct Options {
     QStringList files;
     bool text = false;
+    bool window = false;
     TextDumpMode textMode = TextDumpMode::Readable;
 };
 
@@ -28,6 +31,8 @@ Options parseArgs(const QStringList& args)
             filesOnly = true;
         } else if (!filesOnly && a == QLatin1String("--text")) {
             o.text = true;
+        } else if (!filesOnly && a == QLatin1String("--window")) {
+            o.window = true;
         } else if (!filesOnly && a == QLatin1String("--raw")) {
             o.text = true;
             o.textMode = TextDumpMode::Raw;
@@ -79,11 +84,19 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const Options opts = parseArgs(app.arguments());
     if (opts.files.isEmpty()) {
-        std::fputs("usage: exifdump [--text [--raw]] FILE...\n"
+        std::fputs("usage: exifdump [--text [--raw] | --window] FILE...\n"
                    "  --text  the six text blocks, line ends as \\n, control characters escaped\n"
-                   "  --raw   the text blocks' exact bytes (carriage-return line ends)\n",
+                   "  --raw   the text blocks' exact bytes (carriage-return line ends)\n"
+                   "  --window  the Exif window's pages: label<TAB>value[<TAB>* when bold]\n",
                    stderr);
         return 2;
+    }
+    if (opts.window) {
+        for (const QString& f : opts.files) {
+            const QByteArray out = windowDump(f);
+            std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+        }
+        return 0;
     }
     if (opts.text) {
         exifGPS reader;

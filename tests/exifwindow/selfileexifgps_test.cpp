@@ -1,0 +1,226 @@
+// The Exif window opened from the main window's commands for the current
+// thumbnail, and the GPS position query of the selected item.
+#include "browser/jobrunner.h"
+#include "browser/thumbgrid.h"
+#include "core/appinit.h"
+#include "core/globals.h"
+#include "exifwindow/exifinfogps.h"
+#include "exifwindow/exiftablist.h"
+#include "mainwindow/window1.h"
+#include "support/fakecautionalert.h"
+#include "support/jpegwriter.h"
+#include "support/scopedenv.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using fixture::JpegSpec;
+using fixture::Tag;
+
+// What the window showed when it was opened.
+struct Shown {
+    QString fileName;
+    QList<int> rowCounts;
+    QString model;
+    QString copied;
+    bool modal = false;
+    QWidget* parent = nullptr;
+};
+
+JpegSpec southWest()
+{
+    JpegSpec s = JpegSpec::typical(fixture::Order::MM);
+    s.ifd0[2] = Tag::ascii(272, "ZX-200");
+    s.gps = {Tag::ascii(1, "S"), Tag::rationals3(2, {33, 1}, {52, 1}, {0, 1}), Tag::ascii(3, "W"),
+             Tag::rationals3(4, {70, 1}, {30, 1}, {0, 1})};
+    return s;
+}
+
+JpegSpec latitudeOnly()
+{
+    JpegSpec s = JpegSpec::typical();
+    s.gps = {Tag::ascii(1, "N"), Tag::rationals3(2, {10, 1}, {0, 1}, {0, 1})};
+    return s;
+}
+
+// The main window over a desktop folder with four pictures:
+// a.jpg north-east, b.jpg south-west, c.jpg without GPS, d.jpg latitude only.
+class SelFileExifGPSTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home_.isValid());
+        homeEnv_.emplace("HOME", QFile::encodeName(home_.path()));
+        configEnv_.emplace("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath("config")));
+        AppInit::InitColor();
+        AppInit::InitPref(Qt::blue);
+        gPref[prefWinLeft] = gPref[prefWinTop] = gPref[prefWinWidth] = gPref[prefWinHeight] = 0;
+        gPref[prefCamAutoSelect] = 0;
+        gPref[prefCamEject] = 0;
+        ASSERT_TRUE(QDir().mkpath(shots()));
+        JpegSpec noGps = JpegSpec::typical();
+        noGps.gps.clear();
+        ASSERT_TRUE(fixture::writeJpeg(path("a.jpg"), JpegSpec::typical()));
+        ASSERT_TRUE(fixture::writeJpeg(path("b.jpg"), southWest()));
+        ASSERT_TRUE(fixture::writeJpeg(path("c.jpg"), noGps));
+        ASSERT_TRUE(fixture::writeJpeg(path("d.jpg"), latitudeOnly()));
+
+        ExifInfoGPS::setModalRunner([this](ExifInfoGPS& w) {
+            Shown s;
+            s.fileName = w.StaticText2()->text();
+            for (int p = 0; p < 4; ++p)
+                s.rowCounts.append(w.list(p)->rowCount());
+            s.model = w.ListBox1()->item(2, 1)->text();
+            w.SelectAllList();
+            w.CopyString();
+            s.copied = QApplication::clipboard()->text();
+            s.modal = w.isModal();
+            s.parent = w.parentWidget();
+            shown.append(s);
+        });
+
+        w = Window1::instance();
+        w->show();
+        w->SelFolder1(shots());
+        w->grid()->jobRunner()->waitForFinished();
+        ASSERT_EQ(w->grid()->pCIcnt(), 4);
+    }
+    void TearDown() override
+    {
+        ExifInfoGPS::setModalRunner(nullptr);
+        QPointer<Window1> guard(w);
+        w->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(guard.isNull());
+    }
+
+    QString shots() const { return home_.filePath("Desktop/Shots"); }
+    QString path(const char* name) const { return QDir(shots()).filePath(QString::fromUtf8(name)); }
+    void click(int index)
+    {
+        const ItemRecord& item = w->grid()->items()[size_t(index)];
+        QTest::mouseClick(w->grid(), Qt::LeftButton, {}, QPoint(item.x + 5, item.y + 5));
+    }
+
+    Window1* w = nullptr;
+    QList<Shown> shown;
+    FakeCautionAlert alerts;
+
+private:
+    fixture::ScopedPrefs prefs_;
+    QTemporaryDir home_;
+    std::optional<fixture::ScopedEnv> homeEnv_;
+    std::optional<fixture::ScopedEnv> configEnv_;
+};
+
+TEST_F(SelFileExifGPSTest, EveryCommandOpensTheWindowForTheCurrentItem)
+{
+    click(1);
+    ASSERT_EQ(w->grid()->pCidxFlg(), 1);
+    ASSERT_TRUE(w->exifInfoAction()->isEnabled());
+
+    w->exifInfoAction()->trigger();
+    w->grid()->contextMenuAction(QStringLiteral("Exif情報"));
+    w->toolbarAction(604)->trigger();
+    ASSERT_EQ(shown.size(), 3);
+    for (const Shown& s : shown) {
+        EXPECT_EQ(s.fileName.toStdString(), "b.jpg");
+        EXPECT_EQ(s.model.toStdString(), "ZX-200");
+        // A new window every time: the rows are there once each.
+        EXPECT_EQ(s.rowCounts, QList<int>({22, 30, 61, 27}));
+        EXPECT_TRUE(s.modal);
+        EXPECT_EQ(s.parent, w);
+        EXPECT_EQ(s.copied.count(u'\n'), 22 + 30 + 61 + 27);
+        EXPECT_TRUE(s.copied.startsWith(QStringLiteral("タイトル :Harbour at dusk\n")));
+        EXPECT_TRUE(s.copied.contains(QStringLiteral("緯度 :南緯33度52分0秒\n")));
+    }
+    EXPECT_TRUE(alerts.shown.isEmpty());
+
+    click(2);
+    w->exifInfoAction()->trigger();
+    ASSERT_EQ(shown.size(), 4);
+    EXPECT_EQ(shown.last().fileName.toStdString(), "c.jpg");
+    EXPECT_EQ(shown.last().rowCounts.last(), 2);   // the no-GPS notice
+}
+
+TEST_F(SelFileExifGPSTest, NoSelectionDoesNothingAndAVanishedFileGetsTheAlert)
+{
+    w->SelFileExifGPS(0);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(alerts.shown.isEmpty());
+
+    click(0);
+    ASSERT_TRUE(QFile::remove(path("a.jpg")));
+    w->exifInfoAction()->trigger();
+    // An index that names no item any more gets the same alert.
+    w->SelFileExifGPS(99);
+    EXPECT_TRUE(shown.isEmpty());
+    ASSERT_EQ(alerts.shown.size(), 2);
+    for (const CautionAlert& a : alerts.shown) {
+        EXPECT_EQ(a.message.toStdString(), "このファイルにはExif情報が含まれていません。");
+        EXPECT_TRUE(a.explanation.isEmpty());
+        EXPECT_EQ(a.buttons, 1);
+        EXPECT_EQ(a.parent, w);
+    }
+
+    // A file that is no longer a JPEG with Exif data.
+    QFile f(path("b.jpg"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("not a picture");
+    f.close();
+    w->SelFileExifGPS(1);
+    EXPECT_EQ(alerts.shown.size(), 3);
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST_F(SelFileExifGPSTest, GpsPositionOfTheOneSelectedItem)
+{
+    EXPECT_FALSE(w->SetBtnStatGPS(1));   // nothing selected
+    click(0);
+    EXPECT_FALSE(w->SetBtnStatGPS(0));
+    EXPECT_EQ(w->latitude(), 0.0);
+
+    ASSERT_TRUE(w->SetBtnStatGPS(1));
+    EXPECT_NEAR(w->latitude(), 35 + 39 / 60.0 + 31.2 / 3600, 1e-9);
+    EXPECT_NEAR(w->longitude(), 139 + 44 / 60.0 + 28.8 / 3600, 1e-9);
+    EXPECT_EQ(w->gpsName().toStdString(), "a.jpg");
+
+    click(1);
+    ASSERT_TRUE(w->SetBtnStatGPS(1));
+    EXPECT_NEAR(w->latitude(), -(33 + 52 / 60.0), 1e-9);
+    EXPECT_NEAR(w->longitude(), -(70 + 30 / 60.0), 1e-9);
+    EXPECT_EQ(w->gpsName().toStdString(), "b.jpg");
+
+    // Without GPS, or with a latitude alone, nothing changes at all.
+    for (const int index : {2, 3}) {
+        click(index);
+        EXPECT_FALSE(w->SetBtnStatGPS(1));
+        EXPECT_NEAR(w->latitude(), -(33 + 52 / 60.0), 1e-9);
+        EXPECT_EQ(w->gpsName().toStdString(), "b.jpg");
+    }
+
+    // Several selected: no position.
+    QTest::mouseClick(w->grid(), Qt::LeftButton, Qt::ShiftModifier,
+                      QPoint(w->grid()->items()[0].x + 5, w->grid()->items()[0].y + 5));
+    ASSERT_EQ(w->grid()->pCidxFlg(), 2);
+    EXPECT_FALSE(w->SetBtnStatGPS(1));
+
+    // A vanished file reads as no position.
+    click(0);
+    ASSERT_TRUE(QFile::remove(path("a.jpg")));
+    EXPECT_FALSE(w->SetBtnStatGPS(1));
+    EXPECT_EQ(w->gpsName().toStdString(), "b.jpg");
+}
+
+} // namespace

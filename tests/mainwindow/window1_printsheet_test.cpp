@@ -1,0 +1,89 @@
+#include "core/appinit.h"
+#include "core/globals.h"
+#include "browser/jobrunner.h"
+#include "browser/thumbgrid.h"
+#include "mainwindow/window1.h"
+#include "print/printsetting.h"
+#include "printui/printsettingdlg.h"
+#include "support/jpegwriter.h"
+#include "support/scopedenv.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+class Window1PrintSheetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home_.isValid());
+        homeEnv_.emplace("HOME", QFile::encodeName(home_.path()));
+        configEnv_.emplace("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath("config")));
+        AppInit::InitColor();
+        AppInit::InitPref(Qt::blue);
+        gPref[prefWinLeft] = gPref[prefWinTop] = gPref[prefWinWidth] = gPref[prefWinHeight] = 0;
+        gPref[prefMarkGxFolder] = 0;
+        gPref[prefCamAutoSelect] = 0;
+        gPref[prefCamEject] = 0;
+        ASSERT_TRUE(QDir().mkpath(shots()));
+        for (const char* name : {"a.jpg", "b.jpg"})
+            ASSERT_TRUE(fixture::writeJpeg(QDir(shots()).filePath(name), fixture::JpegSpec::typical()));
+    }
+    QString shots() const { return home_.filePath("Desktop/Shots"); }
+
+private:
+    fixture::ScopedPrefs prefs_;
+    QTemporaryDir home_;
+    std::optional<fixture::ScopedEnv> homeEnv_;
+    std::optional<fixture::ScopedEnv> configEnv_;
+};
+
+// Toolbar item 607 opens the sheet over the window once a page setup
+// exists; confirming it enables printing.
+TEST_F(Window1PrintSheetTest, SheetFromTheToolbarConfirmsAndEnablesPrinting)
+{
+    QPointer<Window1> w = Window1::instance();
+    w->show();
+    ThumbGrid* grid = w->grid();
+    w->SelFolder1(shots());
+    grid->jobRunner()->waitForFinished();
+    ASSERT_EQ(grid->pCIcnt(), 2);
+    QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(grid->items()[0].x + 5, grid->items()[0].y + 5));
+    w->toolbarAction(605)->trigger();
+    PrintSetting* print = w->pPrintSetting();
+    ASSERT_EQ(print->pPitem.size(), 1u);
+    EXPECT_FALSE(w->toolbarAction(608)->isEnabled());
+
+    // Without a page setup nothing opens.
+    w->toolbarAction(607)->trigger();
+    EXPECT_EQ(w->findChild<PrintSettingDlg*>(), nullptr);
+
+    print->pPrintSetup = {{"SetupString", "page"}, {"PageWidth", 595}, {"PageHeight", 842},
+                          {"LeftMargine", 18}, {"TopMargine", 18}, {"RightMargine", 18},
+                          {"BottomMargine", 18}};
+    w->toolbarAction(607)->trigger();
+    QPointer<PrintSettingDlg> sheet = w->findChild<PrintSettingDlg*>();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(sheet->Listbox1()->topLevelItemCount(), 1);
+    QTest::mouseClick(sheet->PushButton2(), Qt::LeftButton);
+    EXPECT_TRUE(print->pPflg);
+    EXPECT_TRUE(print->pPitem[0].selected);
+    EXPECT_TRUE(w->toolbarAction(608)->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sheet.isNull(); }));
+
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
