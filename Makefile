@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build build-app run test clean
 
 all: build
 
@@ -15,7 +15,11 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# Only what `make run` starts: the application and the resources built into it.
+build-app: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target kovara-mini
+
+run: build-app
 	@bash scripts/run.sh $(BUILD_DIR)/src/kovara-mini $(ARGS)
 
 test: build

@@ -45,5 +45,6 @@ function(kovara_add_test_dir name)
       KOVARA_SOURCE_DIR="${PROJECT_SOURCE_DIR}" KOVARA_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
+      NO_PRETTY_VALUES
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=1;LANG=C.UTF-8")
 endfunction()

@@ -1,6 +1,7 @@
 // libFuzzer entry over the in-memory Exif reader: the input is taken as a
 // whole file and run through every public operation that reads it.
 #include "exif/exifgps.h"
+#include "exif/exiftabs.h"
 #include "exif/thumbsaveasker.h"
 
 #include <cstddef>
@@ -33,6 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     reader.GetExif();
     QString s1, s2, s3, s4, s5, s6;
     reader.GetInfo(s1, s2, s3, s4, s5, s6);
+    // The Exif window's pages read the same dictionaries.
+    const auto pages = ExifTabs::pagesOf(reader);
+    Q_UNUSED(pages);
 
     reader.Orientation = true;
     reader.NoThumb = (size % 2) == 0;

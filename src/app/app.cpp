@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/qttranslations.h"
 #include "core/appinit.h"
 #include "core/filenames.h"
 #include "core/preferences.h"
@@ -24,6 +25,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     QFont f = font();
     f.setPixelSize(12);
     setFont(f);
+    QtTranslations::install(*this);
 }
 
 App::~App()

@@ -22,12 +22,10 @@ constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
 
 std::optional<PrefFile::Contents> readFile(const QString& filePath)
 {
-    if (!Platform::isRegularFile(filePath) || QFileInfo(filePath).size() > kMaxFileSize)
+    const std::optional<QByteArray> data = Platform::readSettingsFile(filePath, kMaxFileSize);
+    if (!data)
         return std::nullopt;
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return PrefFile::read(file.read(kMaxFileSize + 1));
+    return PrefFile::read(*data);
 }
 
 void applyStrings(const QStringList& strings)

@@ -1,6 +1,7 @@
 #include "mainwindow/toolbarlayoutstore.h"
 
 #include "mainwindow/toolbaritems.h"
+#include "platform/standardfolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,10 +27,10 @@ ToolbarLayout ToolbarLayoutStore::defaults()
 
 std::optional<ToolbarLayout> ToolbarLayoutStore::load() const
 {
-    QFile f(filePath());
-    if (f.size() > kMaxFileSize || !f.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> data = Platform::readSettingsFile(filePath(), kMaxFileSize);
+    if (!data)
         return std::nullopt;
-    const QList<QByteArray> lines = f.readAll().split('\n');
+    const QList<QByteArray> lines = data->split('\n');
     if (lines.size() < 2 || lines[0].trimmed() != kHeader
         || !lines[1].trimmed().startsWith(kVisibleKey))
         return std::nullopt;

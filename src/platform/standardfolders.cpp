@@ -32,4 +32,18 @@ bool isRegularFile(const QString& path)
     return std::filesystem::is_regular_file(std::filesystem::path(QFile::encodeName(path).toStdString()), ec);
 }
 
+std::optional<QByteArray> readSettingsFile(const QString& path, qint64 maxSize)
+{
+    if (!isRegularFile(path) || QFileInfo(path).size() > maxSize)
+        return std::nullopt;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // The file may have grown since the size was taken.
+    QByteArray data = f.read(maxSize + 1);
+    if (data.size() > maxSize)
+        return std::nullopt;
+    return data;
+}
+
 } // namespace Platform

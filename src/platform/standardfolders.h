@@ -1,7 +1,10 @@
 #pragma once
 // Folders the application keeps or starts from.
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace Platform {
 
@@ -15,5 +18,10 @@ QString desktopFolder();
 // True only for an existing regular file (not a FIFO, device or folder), so
 // reading it can neither block nor be endless.
 bool isRegularFile(const QString& path);
+
+// The whole of a settings file, or nothing when it is not a regular file or
+// holds more than maxSize bytes: a FIFO or device would block the opening, a
+// huge file is not one of ours.
+std::optional<QByteArray> readSettingsFile(const QString& path, qint64 maxSize);
 
 } // namespace Platform

@@ -1,14 +1,53 @@
 #include "print/printsetting.h"
 
+#include "core/conversions.h"
+#include "print/printarea.h"
+#include "print/printengine.h"
+
 PrintSetting::PrintSetting(QObject* parent) : QObject(parent) {}
+
+void PrintSetting::setPlatform(PrintPlatform* platform, PrintAlerts* alerts)
+{
+    platform_ = platform;
+    alerts_ = alerts;
+}
+
+void PrintSetting::setPreferencesFolder(const QString& folder)
+{
+    prefsFolder_ = folder;
+}
 
 void PrintSetting::InitApp()
 {
+    PrintSettingGlobal::psgInit();
     if (pPrintSetup.isEmpty())
         pPrintSetup.insert(QStringLiteral("SetupString"), QString());
+    LoadPrintSetup();
 }
 
-void PrintSetting::CloseApp() {}
+// The print preferences are the preferences themselves, so only the page
+// setup has anything to keep.
+void PrintSetting::CloseApp()
+{
+    SavePrintSetup();
+}
+
+void PrintSetting::PrintImage()
+{
+    if (!platform_ || !alerts_)
+        return;
+    PrintEngine::Settings s;
+    s.setupText = pPrintSetup.value(QStringLiteral("SetupString")).toString().toUtf8();
+    s.page = PrintPlacement::pageGeometry(pPrintSetup);
+    s.factor = PrintPlacement::resolutionFactor(pPref[12]);
+    s.cutMarks = pPref[5] == 1;
+    s.cutMarkAdjust = pPref[6];
+    s.cutMarkColour = pPref[7];
+    s.noDialogAfterFirst = Globals::gConvIB(pPref[33], true);
+    // A copy: the dialogs and alerts of the run must not see the list change.
+    const std::vector<PrintItem> items = pPitem;
+    PrintEngine(*platform_, *alerts_).PrintImage(items, s);
+}
 
 void PrintSetting::AddPrintItemSingle(const ItemRecord& item)
 {

@@ -6,6 +6,7 @@
 #include "core/itemrecord.h"
 #include "core/preferences.h"
 #include "print/printitem.h"
+#include "print/printplatform.h"
 
 #include <QObject>
 #include <QSet>
@@ -18,10 +19,26 @@ class PrintSetting : public QObject {
 public:
     explicit PrintSetting(QObject* parent = nullptr);
 
-    // Completes the object when the main window opens.
+    // The printers and dialogs, and the alerts (not owned); printing and page
+    // setup do nothing until both are set.
+    void setPlatform(PrintPlatform* platform, PrintAlerts* alerts);
+    // Where "printSetup" lives; an empty or missing folder is neither read
+    // nor written.
+    void setPreferencesFolder(const QString& folder);
+
+    // Completes the object when the main window opens: area table and the
+    // stored page setup.
     void InitApp();
-    // When the main window closes, before the preferences file is written.
+    // When the main window closes, before the preferences file is written:
+    // the page setup into its file.
     void CloseApp();
+
+    // The page-setup command.
+    void PrintSetup();
+    // True when a page setup exists on return; asks for one when none does.
+    bool GetMargin();
+    // The print command: every confirmed entry, one job each.
+    void PrintImage();
 
     // Adds a grid item unless its path is listed already.
     void AddPrintItemSingle(const ItemRecord& item);
@@ -48,4 +65,18 @@ signals:
     // current selection state.
     void commandStatesChanged();
 
+private:
+    void PrintSetupParam(const PrinterPage& page);
+    void LoadPrintSetup();
+    void SavePrintSetup();
+    QString setupFilePath() const;
+
+    PrintPlatform* platform_ = nullptr;
+    PrintAlerts* alerts_ = nullptr;
+    QString prefsFolder_;
+    // The text the file held at start: written back unchanged until a page
+    // setup is confirmed in this run, so a start without its printer never
+    // loses it.
+    QByteArray storedText_;
+    bool confirmedThisRun_ = false;
 };

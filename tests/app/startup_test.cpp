@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString kBinary = QStringLiteral(KOVARA_BINARY_DIR "/src/kovara-mini");
@@ -60,6 +62,22 @@ TEST(StartUp, FirstRunCreatesTheFolderAndQuittingWritesPref2)
     EXPECT_EQ(QDir(home.filePath(QStringLiteral("Zizuvarore")))
                   .entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("pref2")),
               QStringList{"pref2"});
+}
+
+TEST(StartUp, SettingsThatAreNotRegularFilesAreIgnored)
+{
+    if (!QFileInfo::exists(kBinary))
+        GTEST_SKIP() << "application not built";
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("Zizuvarore"));
+    QDir().mkpath(folder);
+    // Opening a FIFO for reading waits for a writer that never comes.
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder + QStringLiteral("/MySampleToolbar")).constData(), 0600), 0);
+    QDir().mkpath(folder + QStringLiteral("/pref2"));
+    const QString plain = home.filePath(QStringLiteral("note.txt"));
+    QFile(plain).open(QIODevice::WriteOnly);
+
+    runWithDocument(home.path(), plain);
 }
 
 TEST(StartUp, StoredPreferencesSurviveARun)

@@ -24,6 +24,11 @@ struct LayoutCase {
     int contentHeight;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class LayoutTable : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(LayoutTable, PlacesCellsInRows)

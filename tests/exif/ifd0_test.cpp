@@ -129,4 +129,4 @@ TEST_P(Ifd0Decoding, OnlyUnknownTagsLeaveItEmpty)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrders, Ifd0Decoding, ::testing::Values(Order::II, Order::MM),
-                         [](const auto& info) { return info.param == Order::II ? "II" : "MM"; });
+                         [](const auto& info) { return orderName(info.param); });

@@ -102,4 +102,4 @@ TEST_P(Ifd1Decoding, EmptyThumbnailDirectory)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrders, Ifd1Decoding, ::testing::Values(Order::II, Order::MM),
-                         [](const auto& info) { return info.param == Order::II ? "II" : "MM"; });
+                         [](const auto& info) { return orderName(info.param); });

@@ -103,7 +103,7 @@ TEST_P(ThumbnailBothOrders, ThumbnailOrientationElseMainImages)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrders, ThumbnailBothOrders, ::testing::Values(Order::II, Order::MM),
-                         [](const auto& info) { return info.param == Order::II ? "II" : "MM"; });
+                         [](const auto& info) { return orderName(info.param); });
 
 TEST_F(ExifReaderTest, JpegThumbnailBytesAreExactlyTheEmbeddedOnes)
 {

@@ -33,11 +33,22 @@
 #include <QString>
 
 #include <optional>
+#include <ostream>
 #include <utility>
 
 namespace fixture {
 
 enum class Order { II, MM };
+
+// Test names and failure messages show the byte order, not its bytes.
+inline const char* orderName(Order o)
+{
+    return o == Order::II ? "II" : "MM";
+}
+inline void PrintTo(Order o, std::ostream* os)
+{
+    *os << orderName(o);
+}
 
 // TIFF field types.
 enum Type : quint16 {

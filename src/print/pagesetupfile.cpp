@@ -1,0 +1,66 @@
+#include "print/pagesetupfile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QtEndian>
+
+namespace PageSetupFile {
+
+namespace {
+
+const QByteArray kHeader = QByteArrayLiteral("printSetup");
+
+} // namespace
+
+QByteArray encode(const QByteArray& text)
+{
+    QByteArray out;
+    out.append(static_cast<char>(kHeader.size()));
+    out.append(kHeader);
+    const qint32 n = text.size() <= kMaxText ? static_cast<qint32>(text.size()) : 0;
+    char length[4];
+    qToBigEndian(n, length);
+    out.append(length, 4);
+    if (n > 0)
+        out.append(text);
+    return out;
+}
+
+Contents decode(const QByteArray& bytes)
+{
+    Contents c;
+    c.status = Status::NoText;
+    if (bytes.isEmpty())
+        return c;
+    // The header is skipped by its own length byte, as it always was.
+    const qsizetype lengthAt = 1 + static_cast<unsigned char>(bytes[0]);
+    if (bytes.size() < lengthAt + 4)
+        return c;
+    const qint64 n = qFromBigEndian<qint32>(bytes.constData() + lengthAt);
+    const qint64 available = bytes.size() - lengthAt - 4;
+    if (n <= 0 || n > available || n > kMaxText)
+        return c;
+    c.status = Status::Text;
+    c.text = bytes.mid(lengthAt + 4, n);
+    return c;
+}
+
+Contents read(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // Never more than the largest valid file.
+    return decode(file.read(1 + 255 + 4 + kMaxText));
+}
+
+bool write(const QString& path, const QByteArray& text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(encode(text));
+    return file.commit();
+}
+
+} // namespace PageSetupFile

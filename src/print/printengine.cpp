@@ -1,0 +1,101 @@
+#include "print/printengine.h"
+
+#include "core/conversions.h"
+#include "print/printpicture.h"
+#include "print/printplatform.h"
+
+#include <QPainter>
+#include <QPen>
+
+namespace {
+
+const QString kMemoryMessage = QStringLiteral("メモリ不足のため、画像を開けません。");
+const QString kMemoryExplanation = QStringLiteral("アプリケーションに割り当てるメモリを増やして下さい。(4)");
+
+} // namespace
+
+PrintEngine::PrintEngine(PrintPlatform& platform, PrintAlerts& alerts)
+    : platform_(platform), alerts_(alerts)
+{
+}
+
+void PrintEngine::PrintImage(const std::vector<PrintItem>& items, const Settings& settings)
+{
+    missing_.clear();
+    const std::unique_ptr<PrintRun> run = platform_.startRun();
+    if (!run)
+        return;
+    // Later jobs go without the dialog only once one dialog was accepted;
+    // they then reuse the printer settings chosen there.
+    bool accepted = false;
+    for (const PrintItem& item : items) {
+        if (!item.selected)
+            continue;
+        const bool ask = !(settings.noDialogAfterFirst && accepted);
+        if (PrintImage2(item, settings, *run, ask) == Outcome::Printed && ask)
+            accepted = true;
+    }
+    if (!missing_.isEmpty()) {
+        alerts_.caution(true, QStringLiteral("見つからない画像は印刷されませんでした。"),
+                        missing_.join(QLatin1Char('\n')));
+    }
+}
+
+PrintEngine::Outcome PrintEngine::PrintImage2(const PrintItem& item, const Settings& settings,
+                                              PrintRun& run, bool ask)
+{
+    // The picture is ready before the job opens, so a picture that cannot be
+    // printed never costs a blank sheet.
+    const PrintPicture picture = PrintPicture::load(item.path, item.rotate);
+    switch (picture.status) {
+    case PrintPicture::Status::Ok:
+        break;
+    case PrintPicture::Status::Missing:
+        missing_.append(item.fname.isEmpty() ? item.path : item.fname);
+        return Outcome::Skipped;
+    case PrintPicture::Status::OutOfMemory:
+        alerts_.caution(false, kMemoryMessage, kMemoryExplanation);
+        return Outcome::Skipped;
+    case PrintPicture::Status::Unreadable:
+        alerts_.caution(false, QStringLiteral("画像ファイル「%1」を開けません。").arg(item.fname),
+                        QStringLiteral("ファイルが壊れているか、画像として読めない形式です。"));
+        return Outcome::Skipped;
+    }
+
+    const std::unique_ptr<PrintJob> job = run.open(settings.setupText, settings.factor, ask);
+    if (!job || !job->painter())
+        return Outcome::Cancelled;
+    drawPage(*job->painter(), picture.image, item, settings);
+    job->finish();
+    return Outcome::Printed;
+}
+
+void PrintEngine::drawPage(QPainter& painter, const QImage& picture, const PrintItem& item,
+                           const Settings& settings)
+{
+    const QRect target = PrintPlacement::placedRect(settings.page, item.areaName, picture.size(),
+                                                    settings.factor);
+    if (!target.isEmpty()) {
+        // The printer gets no more pixels than it has dots: a camera picture
+        // shrinks here once instead of being carried whole into the job.
+        if (picture.width() > target.width() && picture.height() > target.height()) {
+            painter.drawImage(target, picture.scaled(target.size(), Qt::IgnoreAspectRatio,
+                                                     Qt::SmoothTransformation));
+        } else {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(target, picture, picture.rect());
+        }
+    }
+    if (settings.cutMarks)
+        PrintImage2T(painter, settings);
+}
+
+void PrintEngine::PrintImage2T(QPainter& painter, const Settings& settings)
+{
+    QPen pen(Globals::gClrItoC(settings.cutMarkColour & 0xFFFFFF));
+    pen.setWidth(1);
+    painter.setPen(pen);
+    const auto marks = PrintPlacement::cutMarks(settings.page, settings.factor, settings.cutMarkAdjust);
+    for (const QLine& line : marks)
+        painter.drawLine(line);
+}

@@ -1,0 +1,120 @@
+#include "printui/qtprintrun.h"
+
+#include "printui/printdialogs.h"
+#include "printui/printersetup.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrintEngine>
+
+namespace {
+
+// Qt keeps a CUPS job's options as this print-engine property: a list of
+// alternating names and values.
+constexpr auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+void setCupsOption(QStringList& options, const QString& name, const QString& value)
+{
+    for (qsizetype i = 0; i + 1 < options.size(); i += 2) {
+        if (options[i] == name) {
+            options[i + 1] = value;
+            return;
+        }
+    }
+    options << name << value;
+}
+
+// One picture per sheet at the size we computed: no pages per sheet from the
+// dialog's properties and no rescaling by CUPS.
+void forceOnePictureAtItsSize(QPrinter& printer)
+{
+    if (printer.outputFormat() != QPrinter::NativeFormat)
+        return;
+    QStringList options = printer.printEngine()->property(kCupsOptions).toStringList();
+    setCupsOption(options, QStringLiteral("number-up"), QStringLiteral("1"));
+    setCupsOption(options, QStringLiteral("print-scaling"), QStringLiteral("none"));
+    printer.printEngine()->setProperty(kCupsOptions, options);
+}
+
+class QtPrintJob : public PrintJob {
+public:
+    explicit QtPrintJob(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
+    bool begin() { return painter_.begin(printer_.get()); }
+    QPainter* painter() override { return painter_.isActive() ? &painter_ : nullptr; }
+    bool finish() override { return painter_.end(); }
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+    QPainter painter_;   // ends before the printer goes
+};
+
+} // namespace
+
+QtPrintRun::QtPrintRun(PrintDialogs& dialogs, PrintAlerts& alerts, QWidget* parent)
+    : dialogs_(dialogs), alerts_(alerts), parent_(parent)
+{
+}
+
+QString QtPrintRun::numberedFile(const QString& first, int n)
+{
+    const QFileInfo info(first);
+    const QString suffix = info.suffix();
+    const QString base = suffix.isEmpty() ? first : first.left(first.size() - suffix.size() - 1);
+    return base + QLatin1Char('-') + QString::number(n)
+        + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+}
+
+QString QtPrintRun::nextOutputFile()
+{
+    // Beside the file the user chose, never over it or an earlier job's.
+    QString name;
+    do
+        name = numberedFile(accepted_->outputFile, ++fileNumber_);
+    while (QFileInfo::exists(name));
+    return name;
+}
+
+void QtPrintRun::reuse(QPrinter& printer)
+{
+    const Accepted& a = *accepted_;
+    printer.setOutputFormat(a.format);
+    if (a.format == QPrinter::NativeFormat && printer.printerName() != a.printerName)
+        printer.setPrinterName(a.printerName);
+    if (!a.outputFile.isEmpty())
+        printer.setOutputFileName(nextOutputFile());
+    printer.setColorMode(a.colour);
+    printer.setCopyCount(a.copies);
+    printer.setDuplex(a.duplex);
+}
+
+std::unique_ptr<PrintJob> QtPrintRun::open(const QByteArray& setupText, int factor, bool ask)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    std::optional<PageSetupText> text = PageSetupText::decode(setupText);
+    if (!ask && accepted_ && text) {
+        // The page comes from the page setup, the printer from the dialog.
+        text->printerName = accepted_->format == QPrinter::NativeFormat ? accepted_->printerName : QString();
+        PrinterSetup::apply(*printer, text->encode());
+        reuse(*printer);
+    } else {
+        PrinterSetup::apply(*printer, setupText);
+    }
+    if (ask) {
+        if (!dialogs_.print(*printer, parent_))
+            return nullptr;
+        if (printer->pageLayout().orientation() == QPageLayout::Landscape) {
+            alerts_.caution(true, QStringLiteral("印刷方向の回転には対応していません。"),
+                            QStringLiteral("用紙設定をやり直して下さい。"));
+            return nullptr;
+        }
+        accepted_ = Accepted{printer->outputFormat(), printer->printerName(), printer->outputFileName(),
+                             printer->colorMode(), printer->copyCount(), printer->duplex()};
+        fileNumber_ = 1;
+    }
+    printer->setResolution(72 * factor);
+    forceOnePictureAtItsSize(*printer);
+    auto job = std::make_unique<QtPrintJob>(std::move(printer));
+    if (!job->begin())
+        return nullptr;
+    return job;
+}
