@@ -30,8 +30,12 @@ PreviewPicture::Status PreviewPicture::load(const QString& path, int code)
     }
     QImageReader reader(path);
     reader.setAutoTransform(false);
-    reader.setAllocationLimit(kAllocationLimitMB);
     const QSize full = reader.size();
+    // What the engine refuses to print is not previewed either.
+    if (full.isValid() && qint64(full.width()) * full.height() * 4 > qint64(kAllocationLimitMB) << 20) {
+        status_ = Status::Unreadable;
+        return status_;
+    }
     if (full.isValid() && (full.width() > kMaxSide || full.height() > kMaxSide))
         reader.setScaledSize(full.scaled(kMaxSide, kMaxSide, Qt::KeepAspectRatio));
     QImage image = reader.read();

@@ -1,5 +1,7 @@
 #include "print/previewpicture.h"
 
+#include "support/jpegwriter.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -46,6 +48,27 @@ TEST(PreviewPicture, MissingUnreadableAndNotAFile)
     EXPECT_EQ(pic.load(f.fileName(), 1), PreviewPicture::Status::Unreadable);
     EXPECT_FALSE(pic.isReady());
     EXPECT_TRUE(pic.scaledPart({0, 0, 10, 10}, {10, 10}).isNull());
+}
+
+// A header larger than the engine's allocation limit is refused before
+// anything is decoded.
+TEST(PreviewPicture, RefusesWhatTheEngineCannotAllocate)
+{
+    QTemporaryDir dir;
+    QByteArray jpeg = fixture::encodeJpeg(fixture::testPattern({64, 48}));
+    const qsizetype sof = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    ASSERT_GT(sof, 0);
+    for (const int at : {5, 7}) {   // height, then width: 20000 each
+        jpeg[sof + at] = char(20000 >> 8);
+        jpeg[sof + at + 1] = char(20000 & 0xFF);
+    }
+    QFile f(dir.filePath("huge.jpg"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(jpeg);
+    f.close();
+    PreviewPicture pic;
+    EXPECT_EQ(pic.load(f.fileName(), 0), PreviewPicture::Status::Unreadable);
+    EXPECT_FALSE(pic.isReady());
 }
 
 } // namespace
