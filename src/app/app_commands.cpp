@@ -2,6 +2,7 @@
 
 #include "app/appcommands.h"
 #include "app/appwindows.h"
+#include "app/commandbinding.h"
 #include "app/menubar.h"
 
 #include <QAction>
@@ -64,23 +65,23 @@ void App::ShowPrefDlg()
 void App::InitMenu()
 {
     MenuBar1* bar = MenuBar1::instance();
-    bar->addHandler(QStringLiteral("ApplicationAbout"), this, [this] { return _ApplicationAbout_Action(); });
-    bar->addHandler(QStringLiteral("EditPref"), this, [this] { return _EditPref_Action(); });
-    bar->addHandler(QStringLiteral("HelpHelpbook"), this, [this] { return _HelpHelpbook_Action(); });
-    bar->addHandler(QStringLiteral("HelpHome"), this, [this] { return _HelpHome_Action(); });
-    bar->addHandler(QStringLiteral("HelpReadme"), this, [this] { return _HelpReadme_Action(); });
-    bar->addHandler(QStringLiteral("WinWindow1"), this, [this] { return _WinWindow1_Action(); });
-    // About and preferences apply whatever window is in front.
+    // The application's own commands: one action each, owned here and shown
+    // by the menu bar.
+    auto own = [this](const char* name, std::function<void()> command) {
+        return Commands::create(QString::fromLatin1(name), this, nullptr, std::move(command));
+    };
+    own("ApplicationAbout", [this] { _ApplicationAbout_Action(); });
+    own("HelpHelpbook", [this] { _HelpHelpbook_Action(); });
+    own("HelpHome", [this] { _HelpHome_Action(); });
+    own("HelpReadme", [this] { _HelpReadme_Action(); });
+    own("WinWindow1", [this] { _WinWindow1_Action(); });
+    // Quitting closes the main window, whose close handling stores the
+    // preferences; the application ends with its last window.
+    own("FileQuit", [] { QApplication::closeAllWindows(); });
+    // About applies whatever window is in front.
     bar->ApplicationAbout()->setEnabled(true);
-    bar->EditPref()->setEnabled(true);
     // Nothing in the program can redo: the item is shown greyed rather than
     // enabled and dead.
     if (QAction* redo = bar->item(QStringLiteral("EditRedo")))
         redo->setEnabled(false);
-    // Quitting closes the main window, whose close handling stores the
-    // preferences; the application ends with its last window.
-    bar->addHandler(QStringLiteral("FileQuit"), this, [] {
-        QApplication::closeAllWindows();
-        return true;
-    });
 }

@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <algorithm>
 
 using Kind = MenuItemSpec::Kind;
 
@@ -97,15 +96,24 @@ QKeySequence menuShortcut(const QString& spec)
 }
 
 struct MenuBar1::Impl {
-    struct Handler {
-        QPointer<QObject> context;
-        std::function<bool()> run;
+    struct Slot {
+        const MenuItemSpec* spec = nullptr;
+        QMenu* menu = nullptr;
+        QAction* standIn = nullptr;                // stays in the menu as the slot's anchor
+        std::vector<QPointer<QAction>> placed;     // latest last
+        QAction* shown() const
+        {
+            for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+                if (*it)
+                    return *it;
+            }
+            return nullptr;
+        }
     };
     std::vector<std::unique_ptr<QMenu>> menus;   // top-level menus, bar order
     QHash<QString, QMenu*> menuByName;
-    QHash<QString, QAction*> itemByName;
+    QHash<QString, Slot> itemSlots;
     QStringList itemOrder;
-    QHash<QString, std::vector<Handler>> handlers;
 };
 
 namespace {
@@ -161,6 +169,24 @@ void MenuBar1::buildMenu(const MenuSpec& spec)
     d->menus.push_back(std::move(menu));
 }
 
+namespace {
+void applySpec(QAction* action, const MenuItemSpec& spec)
+{
+    action->setObjectName(spec.name);
+    if (spec.kind != Kind::Separator) {
+        action->setText(spec.caption);
+        action->setShortcut(menuShortcut(spec.shortcut));
+    }
+    action->setVisible(spec.visible);
+    switch (spec.kind) {
+    case Kind::About: action->setMenuRole(QAction::AboutRole); break;
+    case Kind::Preferences: action->setMenuRole(QAction::PreferencesRole); break;
+    case Kind::Quit: action->setMenuRole(QAction::QuitRole); break;
+    default: action->setMenuRole(QAction::NoRole); break;
+    }
+}
+} // namespace
+
 void MenuBar1::buildItem(const MenuItemSpec& spec)
 {
     QMenu* menu = d->menuByName.value(spec.menu);
@@ -171,26 +197,53 @@ void MenuBar1::buildItem(const MenuItemSpec& spec)
         action = menu->addSeparator();
         action->setParent(this);
     } else {
-        action = new QAction(spec.caption, this);
-        action->setShortcut(menuShortcut(spec.shortcut));
+        action = new QAction(this);
         menu->addAction(action);
     }
-    action->setObjectName(spec.name);
+    applySpec(action, spec);
     action->setEnabled(spec.autoEnable);
-    action->setVisible(spec.visible);
-    switch (spec.kind) {
-    case Kind::About: action->setMenuRole(QAction::AboutRole); break;
-    case Kind::Preferences: action->setMenuRole(QAction::PreferencesRole); break;
-    case Kind::Quit: action->setMenuRole(QAction::QuitRole); break;
-    default: action->setMenuRole(QAction::NoRole); break;
-    }
-    d->itemByName.insert(spec.name, action);
+    d->itemSlots.insert(spec.name, Impl::Slot{&spec, menu, action, {}});
     d->itemOrder << spec.name;
+}
+
+QAction* MenuBar1::place(const QString& name, QAction* action)
+{
+    const auto it = d->itemSlots.find(name);
+    if (it == d->itemSlots.end() || !action || it->spec->kind == Kind::Separator)
+        return nullptr;
+    Impl::Slot& slot = *it;
+    if (QAction* previous = slot.shown())
+        slot.menu->removeAction(previous);
+    applySpec(action, *slot.spec);
+    slot.placed.emplace_back(action);
+    slot.menu->insertAction(slot.standIn, action);
+    slot.standIn->setVisible(false);
+    connect(action, &QObject::destroyed, this, [this, name] { restore(name); });
+    return action;
+}
+
+void MenuBar1::restore(const QString& name)
+{
+    const auto it = d->itemSlots.find(name);
+    if (it == d->itemSlots.end())
+        return;
+    Impl::Slot& slot = *it;
+    std::erase_if(slot.placed, [](const QPointer<QAction>& a) { return a.isNull(); });
+    if (QAction* shown = slot.shown()) {
+        if (!slot.menu->actions().contains(shown))
+            slot.menu->insertAction(slot.standIn, shown);
+        return;
+    }
+    slot.standIn->setVisible(slot.spec->visible);
 }
 
 QAction* MenuBar1::item(const QString& name) const
 {
-    return d->itemByName.value(name);
+    const auto it = d->itemSlots.constFind(name);
+    if (it == d->itemSlots.constEnd())
+        return nullptr;
+    QAction* shown = it->shown();
+    return shown ? shown : it->standIn;
 }
 
 QMenu* MenuBar1::menu(const QString& name) const
@@ -209,35 +262,3 @@ void MenuBar1::install(QMenuBar* bar) const
         bar->addMenu(menu.get());
 }
 
-void MenuBar1::addHandler(const QString& name, QObject* context, std::function<bool()> handler)
-{
-    QAction* action = item(name);
-    if (!action || !context)
-        return;
-    auto& list = d->handlers[name];
-    if (list.empty())
-        connect(action, &QAction::triggered, this, [this, name] { dispatch(name); });
-    list.push_back({context, std::move(handler)});
-}
-
-void MenuBar1::dispatch(const QString& name)
-{
-    auto& list = d->handlers[name];
-    std::erase_if(list, [](const Impl::Handler& h) { return h.context.isNull(); });
-    if (list.empty())
-        return;
-    // The front window's handler serves the command; without one in front,
-    // the first registered (the main window, or the application) does.
-    auto chosen = std::find_if(list.begin(), list.end(), [](const Impl::Handler& h) {
-        const auto* w = qobject_cast<const QWidget*>(h.context.data());
-        return w && w->window()->isActiveWindow();
-    });
-    if (chosen == list.end())
-        chosen = list.begin();
-    const std::function<bool()> run = chosen->run;
-    // A failing command must not take the event loop down with it.
-    try {
-        run();
-    } catch (...) {
-    }
-}

@@ -1,15 +1,20 @@
 #pragma once
 // The application's one menu bar: seven top-level menus and their items,
 // built once from a table. On Linux a menu bar belongs to a window, so the
-// menus and their QActions live here, app-wide, and the main window hangs
-// the same menus into its own QMenuBar. Toolbar and context menu reuse the
-// very same QActions, so enabled states cannot drift apart.
+// menus live here, app-wide, and the main window hangs the same menus into
+// its own QMenuBar.
+//
+// The bar does not run commands. Each command's QAction is created by the
+// object that owns the command (the application, the main window or one of
+// its controllers) and placed into its item's slot; the toolbar and the
+// grid's contextual menu show that very action, so enabled states cannot
+// drift apart. Until an owner places its action, and after the owner is
+// gone, the slot shows an inert stand-in with the table's caption.
 
 #include <QKeySequence>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,7 +55,8 @@ public:
     static MenuBar1* instance();
     ~MenuBar1() override;
 
-    // Item or top-level menu by name; nullptr when the bar has no such name.
+    // The action shown in an item's slot (the placed one, else the
+    // stand-in), or the top-level menu by name; nullptr for an unknown name.
     QAction* item(const QString& name) const;
     QMenu* menu(const QString& name) const;
     QStringList itemNames() const;
@@ -58,9 +64,11 @@ public:
     // Hangs the top-level menus into a window's menu bar.
     void install(QMenuBar* bar) const;
 
-    // Runs the handler when the item is chosen, for as long as context lives.
-    // When several windows register one name, the active one's runs.
-    void addHandler(const QString& name, QObject* context, std::function<bool()> handler);
+    // Shows the owner's action in the item's slot, with the table's caption,
+    // shortcut, role, name and visibility, for as long as the action lives;
+    // the latest placed action wins. Returns the action, or nullptr (and
+    // places nothing) for a name the table does not hold.
+    QAction* place(const QString& name, QAction* action);
 
     // Accessors of the items that other code touches by name.
     QAction* FilePageSetup() const { return item(QStringLiteral("FilePageSetup")); }
@@ -83,7 +91,7 @@ private:
     void Constructor();
     void buildMenu(const MenuSpec& spec);
     void buildItem(const MenuItemSpec& spec);
-    void dispatch(const QString& name);
+    void restore(const QString& name);
 
     struct Impl;
     std::unique_ptr<Impl> d;

@@ -1,8 +1,13 @@
 #include "browser/folderloadjob.h"
 
+#include <QFileInfo>
+
+#include <algorithm>
+
 FolderLoadJob::FolderLoadJob(const QString& folder, ScanSettings settings)
-    : folder_(folder), settings_(std::move(settings)), maximum_(FolderScan::entryCount(folder))
+    : folder_(folder), settings_(std::move(settings))
 {
+    result_.folder = folder_;
 }
 
 QString FolderLoadJob::statusText() const
@@ -12,5 +17,13 @@ QString FolderLoadJob::statusText() const
 
 void FolderLoadJob::run(Control& ctl)
 {
-    items_ = FolderScan::scan(folder_, settings_, ctl.stop, ctl.progress);
+    const QFileInfo dir(folder_);
+    if (!dir.isDir() || !dir.isReadable()) {
+        result_.error = QStringLiteral("フォルダーを読み込めませんでした。");
+        ctl.maximum = 0;
+        return;
+    }
+    result_.items = FolderScan::scan(folder_, settings_, ctl.stop, ctl.progress, &ctl.maximum);
+    result_.entries = std::max(ctl.maximum.load(), 0);
+    result_.stopped = ctl.stop.load() && ctl.progress.load() < result_.entries;
 }

@@ -121,16 +121,21 @@ int readerThreads()
 } // namespace
 
 ItemList scan(const QString& folder, const ScanSettings& settings, const std::atomic<bool>& stop,
-              std::atomic<int>& progress)
+              std::atomic<int>& progress, std::atomic<int>* total)
 {
     const QFileInfo dirInfo(folder);
-    if (!dirInfo.exists() || !dirInfo.isDir())
+    if (!dirInfo.exists() || !dirInfo.isDir()) {
+        if (total)
+            total->store(0);
         return {};
+    }
     // Readers share only plain values: no QDir, whose lazy caches are not
     // meant for several threads.
     const QString base = QDir(folder).absolutePath();
     const QStringList names = sortedEntries(folder);
     const size_t n = static_cast<size_t>(names.size());
+    if (total)
+        total->store(static_cast<int>(n));
 
     // Entries are handed out in name order; a reader finishes the entry it
     // took before it looks at the stop request, so after a stop the records
@@ -151,8 +156,7 @@ ItemList scan(const QString& folder, const ScanSettings& settings, const std::at
             } catch (...) {
                 // A file that cannot be read is left out.
             }
-            if (made[i])
-                ++progress;
+            ++progress;
         }
     };
     std::vector<std::thread> helpers;

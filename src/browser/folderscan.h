@@ -34,10 +34,12 @@ QStringList sortedEntries(const QString& folder);
 // Number of entries of every kind, the progress maximum of a load.
 int entryCount(const QString& folder);
 
-// The scan. Checks stop before every entry and returns what it has made so
-// far; raises progress by one for every record added.
+// The scan. Lists the folder, stores the number of entries in total (when
+// given) before it reads any, checks stop before every entry and returns
+// what it has made so far; raises progress by one for every entry done,
+// listed or not, so that progress reaches total.
 ItemList scan(const QString& folder, const ScanSettings& settings, const std::atomic<bool>& stop,
-              std::atomic<int>& progress);
+              std::atomic<int>& progress, std::atomic<int>* total = nullptr);
 
 // The decoded picture stretched over size, or a null picture.
 QImage decodeStretched(const QString& path, const QSize& size);

@@ -83,18 +83,40 @@ int GetPrintStat(const ItemList& items, const std::function<bool(const QString&)
     return listed == selected ? 1 : 2;
 }
 
-QStringList contextMenuCaptions(int selFlg, int printStat)
+std::vector<ContextEntry> contextMenuEntries(int selFlg, int printStat)
 {
     if (selFlg <= 0)
         return {};
-    QStringList c{QStringLiteral("左に回転"), QStringLiteral("右に回転"), QStringLiteral("-")};
+    using E = ContextEntry;
+    std::vector<E> c{E::RotateLeft, E::RotateRight, E::Separator};
     if (selFlg == 1)
-        c << QStringLiteral("Exif情報");
-    c << QStringLiteral("-");
+        c.push_back(E::ExifInfo);
+    c.push_back(E::Separator);
     if (printStat == 0 || printStat == 2)
-        c << QStringLiteral("印刷リストに追加");
+        c.push_back(E::AddToPrintList);
     if (printStat == 1 || printStat == 2)
-        c << QStringLiteral("印刷リストから削除");
+        c.push_back(E::RemoveFromPrintList);
+    return c;
+}
+
+QString contextCaption(ContextEntry entry)
+{
+    switch (entry) {
+    case ContextEntry::RotateLeft: return QStringLiteral("左に回転");
+    case ContextEntry::RotateRight: return QStringLiteral("右に回転");
+    case ContextEntry::ExifInfo: return QStringLiteral("Exif情報");
+    case ContextEntry::AddToPrintList: return QStringLiteral("印刷リストに追加");
+    case ContextEntry::RemoveFromPrintList: return QStringLiteral("印刷リストから削除");
+    case ContextEntry::Separator: break;
+    }
+    return QStringLiteral("-");
+}
+
+QStringList contextMenuCaptions(int selFlg, int printStat)
+{
+    QStringList c;
+    for (const ContextEntry e : contextMenuEntries(selFlg, printStat))
+        c << contextCaption(e);
     return c;
 }
 

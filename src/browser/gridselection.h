@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace GridSelection {
 
@@ -28,8 +29,13 @@ void ItemUnselect(ItemList& items, SelectionState& sel);
 // 2 some listed.
 int GetPrintStat(const ItemList& items, const std::function<bool(const QString&)>& isListed);
 
-// The contextual menu for a selection state and print-list state; "-" is a
-// separator; empty when nothing is selected.
+// The entries of the contextual menu for a selection state and print-list
+// state; empty when nothing is selected.
+enum class ContextEntry { RotateLeft, RotateRight, ExifInfo, AddToPrintList, RemoveFromPrintList, Separator };
+std::vector<ContextEntry> contextMenuEntries(int selFlg, int printStat);
+// The entry's caption in the contextual menu; "-" for a separator.
+QString contextCaption(ContextEntry entry);
+// The captions of contextMenuEntries.
 QStringList contextMenuCaptions(int selFlg, int printStat);
 
 // Net quarter turns after one more turn by delta, wrapped into 0..3.

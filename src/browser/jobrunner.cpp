@@ -36,7 +36,9 @@ void JobRunner::start(std::unique_ptr<WorkerJob> job)
     ctl_.stop = false;
     ctl_.end = false;
     ctl_.progress = 0;
+    ctl_.maximum = -1;
     shownProgress_ = -1;
+    shownMaximum_ = -1;
     job_ = std::move(job);
     mode_ = job_->mode();
     emit started(mode_, job_->statusText(), job_->progressMaximum());
@@ -73,6 +75,11 @@ void JobRunner::cancel()
 
 void JobRunner::onTick()
 {
+    const int m = ctl_.maximum.load();
+    if (m >= 0 && m != shownMaximum_) {
+        shownMaximum_ = m;
+        emit rangeChanged(m);
+    }
     const int v = ctl_.progress.load();
     if (v != shownProgress_) {
         shownProgress_ = v;
@@ -87,6 +94,7 @@ void JobRunner::onWorkerDone(quint64 generation)
     thread_->wait();
     thread_.reset();
     timer_.stop();
+    onTick();   // the last figures, so a finished bar shows full
     std::unique_ptr<WorkerJob> done = std::move(job_);
     const int was = mode_;
     mode_ = 0;

@@ -41,6 +41,8 @@ public:
 signals:
     void started(int mode, const QString& statusText, int maximum);
     void progressChanged(int value);
+    // The job found its amount of work on the worker (the folder load's entries).
+    void rangeChanged(int maximum);
     // Emitted on the main thread once the job has ended (normally or after a
     // stop), the thread is joined and mode() is 0. The job lives until the
     // emission returns; receivers move its results out.
@@ -63,4 +65,5 @@ private:
     quint64 generation_ = 0;
     int mode_ = 0;
     int shownProgress_ = -1;
+    int shownMaximum_ = -1;
 };

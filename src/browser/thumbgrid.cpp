@@ -2,13 +2,10 @@
 
 #include "core/conversions.h"
 #include "core/globals.h"
-#include "browser/folderloadjob.h"
 #include "browser/gridlayout.h"
 #include "browser/gridselection.h"
-#include "exif/rotateimage.h"
-#include "print/printsetting.h"
+#include "browser/thumblistmodel.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
@@ -16,21 +13,26 @@
 #include <QScrollBar>
 #include <QToolTip>
 
-ThumbGrid::ThumbGrid(QWidget* parent) : QWidget(parent)
+ThumbGrid::ThumbGrid(ThumbListModel& model, QWidget* parent) : QWidget(parent), model_(model)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     timer1_.setInterval(1000);
     connect(&timer1_, &QTimer::timeout, this, &ThumbGrid::Timer1_Action);
     timer1_.start();
-    connect(&runner_, &JobRunner::finished, this, &ThumbGrid::onJobFinished);
+    connect(&model_, &ThumbListModel::itemsReset, this, [this] {
+        InitOffScreen(false);
+        update();
+    });
+    connect(&model_, &ThumbListModel::itemsChanged, this, [this] {
+        ResizeTBC();
+        update();
+    });
+    connect(&model_, &ThumbListModel::selectionChanged, this, qOverload<>(&QWidget::update));
     InitOffScreen(false);
 }
 
-ThumbGrid::~ThumbGrid()
-{
-    runner_.cancel();
-}
+ThumbGrid::~ThumbGrid() = default;
 
 void ThumbGrid::setScrollBar(QScrollBar* bar)
 {
@@ -47,12 +49,6 @@ void ThumbGrid::setScrollBar(QScrollBar* bar)
         connect(bar_, &QScrollBar::valueChanged, this, &ThumbGrid::onScroll);
     }
     InitOffScreen(true);
-}
-
-void ThumbGrid::setPrintSetting(PrintSetting* print)
-{
-    print_ = print;
-    update();
 }
 
 void ThumbGrid::setColours(qint64 background, qint64 selection)
@@ -74,6 +70,27 @@ void ThumbGrid::setBadge(const QImage& badge)
     update();
 }
 
+void ThumbGrid::setListedPaths(ListedPaths listed)
+{
+    listed_ = std::move(listed);
+    update();
+}
+
+void ThumbGrid::setContextActions(const GridContextActions& actions)
+{
+    actions_ = actions;
+}
+
+QSet<QString> ThumbGrid::listed() const
+{
+    return listed_ ? listed_() : QSet<QString>();
+}
+
+bool ThumbGrid::inert() const
+{
+    return model_.locked();
+}
+
 GridStyle ThumbGrid::style() const
 {
     GridStyle s;
@@ -85,54 +102,18 @@ GridStyle ThumbGrid::style() const
     return s;
 }
 
-// ---- loading ----
-
-void ThumbGrid::SelFolder1(const QString& path)
-{
-    const QFileInfo fi(path);
-    if (path.isEmpty() || !fi.exists() || !fi.isDir())
-        return;
-    runner_.start(std::make_unique<FolderLoadJob>(fi.absoluteFilePath(), ScanSettings::fromPreferences()));
-    update();
-}
-
-void ThumbGrid::onJobFinished(WorkerJob* job)
-{
-    auto* load = dynamic_cast<FolderLoadJob*>(job);
-    if (!load)
-        return;
-    items_ = load->takeItems();
-    // The list is new, so nothing in it is selected.
-    const bool hadSelection = sel_.flg != 0;
-    sel_ = {};
-    InitOffScreen(false);
-    update();
-    if (hadSelection)
-        emit selectionChanged(0);
-    emit loadFinished(!items_.empty());
-}
-
-void ThumbGrid::SelFolderClr()
-{
-    runner_.cancel();
-    items_.clear();
-    InitOffScreen(false);
-    update();
-    emit loadFinished(false);
-}
-
 // ---- layout and scrolling ----
 
 void ThumbGrid::ResizeTBC()
 {
-    if (jobRunning())
+    if (inert())
         return;
     InitOffScreen(true);
 }
 
 void ThumbGrid::InitOffScreen(bool keep)
 {
-    contentH_ = GridLayout::layoutAll(items_, width());
+    contentH_ = model_.layout(width());
     const GridLayout::ScrollRange r = GridLayout::scrollRange(contentH_, height());
     if (!r.enabled)
         scrY_ = 0;
@@ -150,7 +131,7 @@ void ThumbGrid::InitOffScreen(bool keep)
 void ThumbGrid::onScroll(int value)
 {
     scrY_ = value;
-    if (!items_.empty())
+    if (model_.count() > 0)
         update();
 }
 
@@ -191,153 +172,102 @@ void ThumbGrid::paintEvent(QPaintEvent*)
     QPainter p(this);
     const GridStyle s = style();
     p.fillRect(rect(), s.background);
-    if (jobRunning())
+    if (inert())
         return;
-    const QSet<QString> listed = print_ ? print_->listedPaths() : QSet<QString>();
-    GridPainter::paint(p, items_, s, listed, scrY_, height());
+    GridPainter::paint(p, model_.cells(), s, listed(), scrY_, height());
 }
 
 // ---- selection ----
 
 void ThumbGrid::mousePressEvent(QMouseEvent* e)
 {
-    if (jobRunning())
+    if (inert())
         return;
     const QPoint pt = e->position().toPoint() + QPoint(0, scrY_);
     // A contextual click inside the selection keeps it for the menu.
     const bool contextual = pCMflg_ || e->button() == Qt::RightButton;
     pCMflg_ = false;
-    if (contextual && GridSelection::ItemClickInside(items_, pt.x(), pt.y()))
+    if (contextual && model_.insideSelection(pt))
         return;
     const bool shift = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier)
                        || e->modifiers().testFlag(Qt::ShiftModifier);
-    sel_.flg = GridSelection::ItemNoGet(items_, sel_, pt.x(), pt.y(), shift);
-    emit selectionChanged(sel_.flg);
-    update();
-}
-
-void ThumbGrid::SelectAll()
-{
-    if (jobRunning())
-        return;
-    GridSelection::SelectAll(items_, sel_);
-    update();
-    emit selectionChanged(sel_.flg);
-}
-
-void ThumbGrid::ItemUnselect()
-{
-    GridSelection::ItemUnselect(items_, sel_);
-    emit selectionChanged(0);
+    model_.pressAt(pt, shift);
 }
 
 int ThumbGrid::GetPrintStat() const
 {
-    const PrintSetting* print = print_;
-    return GridSelection::GetPrintStat(items_, [print](const QString& path) {
-        return print && print->GetPrintItem(path) >= 0;
-    });
-}
-
-// ---- quarter turns ----
-
-void ThumbGrid::rotate(bool left)
-{
-    if (jobRunning() || sel_.flg <= 0)
-        return;
-    const auto turn = [left](ItemRecord& r) {
-        if (r.pict.isNull())
-            return;
-        r.pict = Globals::gRotateImage(r.pict, left ? 3 : 1);
-        r.rot = GridSelection::RotateImageCnt(r.rot, left ? -1 : 1);
-        std::swap(r.w, r.h);
-    };
-    if (sel_.flg == 1) {
-        if (sel_.cidx >= 0 && sel_.cidx < pCIcnt())
-            turn(items_[static_cast<size_t>(sel_.cidx)]);
-    } else {
-        for (ItemRecord& r : items_) {
-            if (r.selected)
-                turn(r);
-        }
-    }
-    ResizeTBC();
-    update();
-}
-
-void ThumbGrid::RotateImageL()
-{
-    rotate(true);
-}
-
-void ThumbGrid::RotateImageR()
-{
-    rotate(false);
-}
-
-// ---- print list ----
-
-void ThumbGrid::AddPrintItem()
-{
-    if (jobRunning() || !print_)
-        return;
-    print_->AddPrintItem(items_, sel_.cidx, sel_.flg);
-    emit selectionChanged(sel_.flg);
-    update();
-}
-
-void ThumbGrid::RemovePrintItem()
-{
-    if (jobRunning() || !print_)
-        return;
-    print_->RemovePrintItem(items_, sel_.cidx, sel_.flg);
-    update();
+    const QSet<QString> paths = listed();
+    return GridSelection::GetPrintStat(model_.items(),
+                                       [&paths](const QString& path) { return paths.contains(path); });
 }
 
 // ---- contextual menu ----
 
-QStringList ThumbGrid::contextMenuCaptions() const
-{
-    if (sel_.flg <= 0)
-        return {};
-    return GridSelection::contextMenuCaptions(sel_.flg, GetPrintStat());
-}
+namespace {
+// The menu bar names a command in full ("サムネイルを左に回転"); the
+// contextual menu shows the same action under its short caption while the
+// menu is up, and the full one comes back with the menu's end.
+class CaptionKeeper : public QObject {
+public:
+    using QObject::QObject;
+    ~CaptionKeeper() override
+    {
+        for (const auto& [action, text] : saved_) {
+            if (action)
+                action->setText(text);
+        }
+    }
+    void show(QAction* action, const QString& caption)
+    {
+        saved_.emplace_back(action, action->text());
+        action->setText(caption);
+    }
 
-void ThumbGrid::contextMenuAction(const QString& caption)
+private:
+    std::vector<std::pair<QPointer<QAction>, QString>> saved_;
+};
+
+QAction* actionFor(const GridContextActions& a, GridSelection::ContextEntry e)
 {
-    if (jobRunning())
-        return;
-    if (caption == QStringLiteral("左に回転"))
-        RotateImageL();
-    else if (caption == QStringLiteral("右に回転"))
-        RotateImageR();
-    else if (caption == QStringLiteral("Exif情報"))
-        emit exifRequested(sel_.cidx);
-    else if (caption == QStringLiteral("印刷リストに追加"))
-        AddPrintItem();
-    else if (caption == QStringLiteral("印刷リストから削除"))
-        RemovePrintItem();
+    using E = GridSelection::ContextEntry;
+    switch (e) {
+    case E::RotateLeft: return a.rotateLeft;
+    case E::RotateRight: return a.rotateRight;
+    case E::ExifInfo: return a.exifInfo;
+    case E::AddToPrintList: return a.addToPrintList;
+    case E::RemoveFromPrintList: return a.removeFromPrintList;
+    case E::Separator: break;
+    }
+    return nullptr;
+}
+} // namespace
+
+std::unique_ptr<QMenu> ThumbGrid::contextMenu()
+{
+    if (inert())
+        return nullptr;
+    const auto entries = GridSelection::contextMenuEntries(model_.selectionState(), GetPrintStat());
+    if (entries.empty())
+        return nullptr;
+    auto menu = std::make_unique<QMenu>(this);
+    auto* keeper = new CaptionKeeper(menu.get());
+    for (const GridSelection::ContextEntry e : entries) {
+        if (e == GridSelection::ContextEntry::Separator) {
+            menu->addSeparator();
+        } else if (QAction* action = actionFor(actions_, e)) {
+            keeper->show(action, GridSelection::contextCaption(e));
+            menu->addAction(action);
+        }
+    }
+    // Built afresh for each click, so empty separators in a row stay as they are.
+    menu->setSeparatorsCollapsible(false);
+    return menu;
 }
 
 void ThumbGrid::contextMenuEvent(QContextMenuEvent* e)
 {
-    if (jobRunning())
-        return;
-    const QStringList captions = contextMenuCaptions();
-    if (captions.isEmpty())
-        return;
-    QMenu menu(this);
-    for (const QString& c : captions) {
-        if (c == QStringLiteral("-"))
-            menu.addSeparator();
-        else
-            menu.addAction(c);
-    }
-    // Each click builds its menu afresh, so empty separators in a row stay
-    // as they are.
-    menu.setSeparatorsCollapsible(false);
-    if (QAction* chosen = menu.exec(e->globalPos()))
-        contextMenuAction(chosen->text());
+    if (const std::unique_ptr<QMenu> menu = contextMenu())
+        menu->exec(e->globalPos());
 }
 
 // ---- tool tips ----
@@ -352,7 +282,7 @@ void ThumbGrid::mouseMoveEvent(QMouseEvent* e)
 
 void ThumbGrid::Timer1_Action()
 {
-    const ToolTipTracker::Result r = tips_.tick(items_, scrY_, showExtension_, jobRunning());
+    const ToolTipTracker::Result r = tips_.tick(model_.items(), scrY_, showExtension_, inert());
     if (r.action == ToolTipTracker::Action::Reset) {
         QToolTip::hideText();
     } else if (r.action == ToolTipTracker::Action::Show) {

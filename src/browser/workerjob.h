@@ -10,7 +10,9 @@
 // - run() works on the worker thread. It checks ctl.stop before every unit
 //   of work and returns normally when it is set, keeping what it has done;
 //   it raises ctl.progress as it goes. It writes its results into members of
-//   its own. An exception that escapes run() is caught by the runner and
+//   its own. A job that learns its amount of work only on the worker (the
+//   folder load lists its folder there) stores it in ctl.maximum.
+//   An exception that escapes run() is caught by the runner and
 //   ends the job like a normal end.
 // - When run() returns, the runner joins the thread and hands the job back
 //   on the main thread (JobRunner::finished); only then may the main thread
@@ -28,13 +30,14 @@ public:
         std::atomic<bool> stop{false};
         std::atomic<bool> end{false};
         std::atomic<int> progress{0};
+        std::atomic<int> maximum{-1};   // set by the job when known there; -1: progressMaximum()
     };
 
     virtual ~WorkerJob() = default;
 
     virtual int mode() const = 0;               // 1 folder load, 2 export of all thumbnails
     virtual QString statusText() const = 0;     // shown beside the progress bar
-    virtual int progressMaximum() const = 0;
+    virtual int progressMaximum() const = 0;    // what is known when the job starts
 
     virtual void run(Control& ctl) = 0;
 };

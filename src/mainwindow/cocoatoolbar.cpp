@@ -20,8 +20,8 @@ static void initToolbarResources()
     Q_INIT_RESOURCE(toolbar);
 }
 
-CocoaToolBar::CocoaToolBar(QMainWindow* window, const ActionLookup& shared, ClickHandler onClick)
-    : QToolBar(window), onClick_(std::move(onClick))
+CocoaToolBar::CocoaToolBar(QMainWindow* window, const ActionLookup& actionOf)
+    : QToolBar(window)
 {
     initToolbarResources();
     setObjectName(QStringLiteral("MySampleToolbar"));
@@ -39,15 +39,9 @@ CocoaToolBar::CocoaToolBar(QMainWindow* window, const ActionLookup& shared, Clic
     setContextMenuPolicy(Qt::PreventContextMenu);
 
     for (const ToolbarItems::ItemDef& def : ToolbarItems::table()) {
-        QAction* action = shared ? shared(def.tag) : nullptr;
-        if (!action) {
-            action = new QAction(QString::fromUtf8(def.label), this);
-            const int tag = def.tag;
-            connect(action, &QAction::triggered, this, [this, tag] {
-                if (onClick_)
-                    onClick_(tag);
-            });
-        }
+        QAction* action = actionOf ? actionOf(def.tag) : nullptr;
+        if (!action)
+            continue;
         action->setIconText(QString::fromUtf8(def.label));
         action->setToolTip(QString::fromUtf8(def.toolTip));
         action->setIcon(iconImage(QString::fromUtf8(def.themeIcon),
@@ -90,6 +84,8 @@ void CocoaToolBar::applyLayout(const QStringList& identifiers)
             continue;
         }
         QAction* action = itemAction(ToolbarItems::byIdentifier(id)->tag);
+        if (!action)
+            continue;
         addAction(action);
         placed_.emplace_back(id, action);
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The main window's toolbar "MySampleToolbar": ten command items with icon
-// and label, arranged by the user's stored choice. Items reuse the window's
-// menu actions where a menu command exists, so both share one enabled state.
+// and label, arranged by the user's stored choice. Every item shows the
+// command's own action (the one the menu bar and the contextual menu show),
+// so all share one enabled state and one way to run.
 
 #include <QHash>
 #include <QIcon>
@@ -16,12 +17,10 @@ class QToolButton;
 class CocoaToolBar : public QToolBar {
     Q_OBJECT
 public:
-    // The window's action for a tag, or nullptr when no menu command has one.
+    // The command's action for a tag; an item without one is left out.
     using ActionLookup = std::function<QAction*(int tag)>;
-    // Runs the command of a tag whose action the toolbar made itself.
-    using ClickHandler = std::function<void(int tag)>;
 
-    CocoaToolBar(QMainWindow* window, const ActionLookup& shared, ClickHandler onClick);
+    CocoaToolBar(QMainWindow* window, const ActionLookup& actionOf);
 
     // The action of an item, whether or not it is on the toolbar now.
     QAction* itemAction(int tag) const;
@@ -38,7 +37,6 @@ public:
 private:
     void addSpace(const QString& identifier);
 
-    ClickHandler onClick_;
     QHash<int, QAction*> actions_;
     // What is on the toolbar, in order: the identifier and the action placed.
     std::vector<std::pair<QString, QAction*>> placed_;

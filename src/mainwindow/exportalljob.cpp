@@ -30,27 +30,29 @@ QString ExportAllJob::statusText() const
 
 int ExportAllJob::progressMaximum() const
 {
-    return static_cast<int>(entries_.size()) - 1;
+    return static_cast<int>(entries_.size());
 }
 
 void ExportAllJob::run(Control& ctl)
 {
     const QDir dir(destination_);
     for (size_t i = 0; i < entries_.size(); ++i) {
-        if (ctl.stop.load())
+        if (ctl.stop.load()) {
+            result_.stopped = true;
             break;
+        }
         if (const std::optional<Entry>& e = entries_[i]) {
             const QByteArray data = ThumbFiles::encodeJpeg(e->pict);
             const ThumbFiles::WriteResult r = data.isEmpty()
                 ? ThumbFiles::WriteResult::Failed
                 : ThumbFiles::writeNew(dir.filePath(e->name), data);
             if (r == ThumbFiles::WriteResult::Written)
-                ++written_;
+                ++result_.written;
             else if (r == ThumbFiles::WriteResult::Exists)
-                ++skipped_;
+                ++result_.skipped;
             else
-                ++failed_;
+                ++result_.failed;
         }
-        ctl.progress.store(static_cast<int>(i));
+        ctl.progress.store(static_cast<int>(i + 1));
     }
 }

@@ -5,14 +5,21 @@
 // would share a name get names of their own.
 
 #include "core/itemrecord.h"
-#include "browser/workerjob.h"
+#include "browser/resultjob.h"
 
 #include <QImage>
 #include <QString>
 #include <optional>
 #include <vector>
 
-class ExportAllJob : public WorkerJob {
+struct ExportAllResult {
+    int written = 0;
+    int skipped = 0;        // a file of that name was there
+    int failed = 0;
+    bool stopped = false;   // "中止" ended it before the last item
+};
+
+class ExportAllJob : public ResultJob<ExportAllResult> {
 public:
     // Copies what it needs from the items now, on the main thread.
     ExportAllJob(const ItemList& items, QString destination);
@@ -22,9 +29,9 @@ public:
     int progressMaximum() const override;
     void run(Control& ctl) override;
 
-    int written() const { return written_; }
-    int skipped() const { return skipped_; }   // a file of that name was there
-    int failed() const { return failed_; }
+    int written() const { return result_.written; }
+    int skipped() const { return result_.skipped; }
+    int failed() const { return result_.failed; }
 
 private:
     struct Entry {
@@ -34,7 +41,4 @@ private:
     // One per grid item; empty for items without a thumbnail of the Exif data.
     std::vector<std::optional<Entry>> entries_;
     QString destination_;
-    int written_ = 0;
-    int skipped_ = 0;
-    int failed_ = 0;
 };

@@ -173,12 +173,12 @@ std::unique_ptr<ExportAllJob> ThumbExport::ExportThumbNailAll(const ItemList& it
     return std::make_unique<ExportAllJob>(items, folder);
 }
 
-void ThumbExport::reportFinished(const ExportAllJob& job, QWidget* parent)
+void ThumbExport::reportFinished(const ExportAllResult& result, QWidget* parent)
 {
-    if (job.failed() > 0)
+    if (result.failed > 0)
         Globals::gCautionDlg1(parent, QStringLiteral("サムネイルの書き出しに失敗しました。"),
                               QStringLiteral("%1 個のファイルを書き出せませんでした。")
-                                  .arg(job.failed()));
+                                  .arg(result.failed));
 }
 
 QString DialogThumbExportUi::askExifPath(const QString& suggestedName, ThumbSaveAsker::Kind kind)

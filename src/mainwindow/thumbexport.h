@@ -11,6 +11,7 @@
 #include <memory>
 
 class ExportAllJob;
+struct ExportAllResult;
 class QWidget;
 
 // The dialogs of the export, answered directly by tests.
@@ -52,7 +53,7 @@ public:
     // Asks for the destination folder; the job to run, or nothing.
     std::unique_ptr<ExportAllJob> ExportThumbNailAll(const ItemList& items);
     // Tells the user about files that could not be written.
-    static void reportFinished(const ExportAllJob& job, QWidget* parent);
+    static void reportFinished(const ExportAllResult& result, QWidget* parent);
 
 private:
     bool confirmExifForm(const ItemRecord& item) const;

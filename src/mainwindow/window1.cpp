@@ -60,6 +60,7 @@ Window1::Window1(QWidget* parent) : QMainWindow(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     CreateControls();
+    CreateControllers();
     AddMenuHandlers();
     if (App* app = App::instance())
         app->setMainWindow(this);
@@ -137,9 +138,6 @@ void Window1::CreateControls()
     timer3_->setInterval(200);
     connect(timer3_, &QTimer::timeout, this, &Window1::Timer3_Action);
 
-    exifInfo_ = new QAction(QStringLiteral("Exif情報"), this);
-    exifInfo_->setObjectName(QStringLiteral("ExifInfo"));
-    exifInfo_->setEnabled(false);
     applyLayout();
 }
 

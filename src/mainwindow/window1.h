@@ -1,10 +1,18 @@
 #pragma once
 // The browser's one main window: folder tree on the left, thumbnail grid
 // with its scroll bar on the right, the progress controls of the background
-// job along the bottom, the menu bar above. The tree and the grid are
-// separate widgets that install themselves into their areas; the toolbar,
-// the print object and the background jobs join through the named steps of
-// the open and close sequences.
+// job along the bottom, the menu bar and the toolbar above.
+//
+// The window keeps its layout, its own window commands (toolbar and window
+// items of the View and Window menus) and the wiring; the features live in
+// controllers it owns and wires by reference:
+//   BrowserController  folder tree, thumbnail model, grid, loads, exports
+//   PrintController    print list (PrintSetting), page setup, sheet, printing
+//   ExifController     "Exif情報" and the Exif window (SelFileExifGPS)
+//   PrefsController    "環境設定..." and the preferences dialog
+// Each command has one QAction, created by its owner; the menu bar, the
+// toolbar (toolbarAction, the one tag table) and the grid's contextual menu
+// show that same action. The methods named below delegate to the owners.
 
 #include "mainwindow/menuenabling.h"
 
@@ -15,7 +23,10 @@
 #include <functional>
 #include <memory>
 
-class FolderTreeHost;
+class BrowserController;
+class ExifController;
+class PrefsController;
+class PrintController;
 class QAction;
 class QLabel;
 class QProgressBar;
@@ -57,28 +68,44 @@ public:
     void installFolderTree(QWidget* tree);
     void installGrid(QWidget* grid);
 
+    // The feature controllers, for the features that plug into them.
+    BrowserController& browser() const { return *browser_; }
+    PrintController& printing() const { return *print_; }
+    ExifController& exif() const { return *exif_; }
+    PrefsController& prefs() const { return *prefs_; }
+
     // The thumbnail grid and the print object, once the window has opened.
     ThumbGrid* grid() const;
-    PrintSetting* pPrintSetting() const { return pPrintSetting_; }
+    PrintSetting* pPrintSetting() const;
     // Loads a folder into the grid, the selection cleared first.
     void SelFolder1(const QString& path);
 
-    // The command actions, shared by menu bar, toolbar and context menu.
-    // By menu item name ("ThmbL", "FilePrint", ...) or by toolbar tag 601..610.
+    // The command actions, shared by menu bar, toolbar and context menu:
+    // the action shown in a menu bar item, and the action of a toolbar tag
+    // 601..610 (nullptr for any other tag).
     QAction* menuAction(const QString& itemName) const;
     QAction* toolbarAction(int tag) const;
-    QAction* exifInfoAction() const { return exifInfo_; }
+    QAction* exifInfoAction() const;
 
-    // The Exif information window for the grid's item at index; the caution
-    // alert when its file holds no Exif data or has gone.
+    // Commands the system names on the window; each delegates to its owner.
     void SelFileExifGPS(int index);
-    // Reads the GPS position of the one selected item into pLatitude,
-    // pLongitude and pGPSname; false, with nothing changed, when flag is 0,
-    // not exactly one item is selected or the file has no position.
+    void SelectAll();
+    void RotateImageL();
+    void RotateImageR();
+    void AddPrintItem();
+    void RemovePrintItem();
+    int GetPrintStat() const;
+    void PrintSetup();
+    void ShowPanel();
+    void PrintImage();
+    void InitList();
+    void ToolbarItemClicked(int tag);
+
+    // The GPS position of the one selected item (ExifController).
     bool SetBtnStatGPS(int flag);
-    double latitude() const { return pLatitude; }
-    double longitude() const { return pLongitude; }
-    QString gpsName() const { return pGPSname; }
+    double latitude() const;
+    double longitude() const;
+    QString gpsName() const;
 
     // Command enabling. The source reports the grid's and the print list's
     // state; SetBtnStat is called after every change of either.
@@ -166,13 +193,17 @@ private:
     void Event_Maximize();
     void Timer3_Action();
 
+    // The controllers and their wiring.
+    void CreateControllers();
+    void wireBrowser();
+    QAction* ownCommand(const char* menuItem, std::function<void()> command);
+
     // Steps contributed by the toolbar, grid, tree and print code.
     void InitScrollbar();
     void InitToolbar();
     void InitTabbarDisable();
     void InitNoTN();
     void InitOffScreen(bool keepScroll);
-    void InitList();
     void RegistNotification();
     void AutoSelect();
     void InitPrintSetting();
@@ -180,30 +211,17 @@ private:
     void UnmountCam();
     void RemakeList();
 
-    // Commands.
+    // The window's own commands.
     bool GenClipboard();
-    void SelectAll();
-    void RotateImageL();
-    void RotateImageR();
-    void AddPrintItem();
-    void RemovePrintItem();
-    void PrintListAdd();
-    void PrintListRemove();
-    void InitGrid();
-    CommandInputs gridInputs() const;
-    void PrintSetup();
-    void ShowPanel();
-    void PrintImage();
+    CommandInputs featureInputs() const;
     void ResetWinGeo();
     bool ResetWinGeoVisible() const;
     bool GetWindowToolbarVisible() const;
     void ToggleToolbar();
     void CustomizeToolbar();
-    void ToolbarItemClicked(int tag);
+    static void BringAllToFront();
+    void ToggleZoom();
     void saveToolbarLayout() const;
-    void ExportThumbNail(int mode);
-    void ExportThumbNailAll();
-    ThumbExportUi& exportUi();
 
     CommandInputs currentInputs() const;
     void applyStates(const CommandStates& s);
@@ -213,16 +231,25 @@ private:
     QWidget* gridArea_ = nullptr;
     QPointer<QWidget> tree_;
     QPointer<QWidget> grid_;
-    QPointer<FolderTreeHost> treeHost_;
-    QPointer<ThumbGrid> thumbGrid_;
-    PrintSetting* pPrintSetting_ = nullptr;   // child object
+    // Child objects made after the widgets, so they go after them.
+    BrowserController* browser_ = nullptr;
+    PrintController* print_ = nullptr;
+    ExifController* exif_ = nullptr;
+    PrefsController* prefs_ = nullptr;
+    bool treeInstalled_ = false;
     SplitterHandle* splitter_ = nullptr;
     QScrollBar* scrollBar_ = nullptr;
     QLabel* progressLabel_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
     QPushButton* stopButton_ = nullptr;
     QTimer* timer3_ = nullptr;
-    QAction* exifInfo_ = nullptr;
+    // The window's own commands.
+    QAction* viewAppear_ = nullptr;
+    QAction* viewCustomize_ = nullptr;
+    QAction* winCollapse_ = nullptr;
+    QAction* winZoom_ = nullptr;
+    QAction* winReset_ = nullptr;
+    QAction* winBringAllFront_ = nullptr;
 
     StateSource stateSource_;
     CommandStates states_;
@@ -234,10 +261,6 @@ private:
     int pGxClr = 0;
     int pLsClr = 0;
     qint64 volumeMode_ = 0;   // as last applied, to tell a change of it
-    // The last position SetBtnStatGPS found.
-    double pLatitude = 0;
-    double pLongitude = 0;
-    QString pGPSname;
     bool pActive = false;
     bool pMinimize = false;
     std::atomic<bool> pThread1_Stop{false};
@@ -249,6 +272,4 @@ private:
     std::unique_ptr<ToolbarCustomizer> customizer_;
     ScrollbarBGcolor* gridScrollStyle_ = nullptr;
     ScrollbarBGcolor* listScrollStyle_ = nullptr;
-    std::unique_ptr<ThumbExportUi> exportUi_;
-    bool exportReportWired_ = false;
 };

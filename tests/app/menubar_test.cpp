@@ -1,4 +1,6 @@
+#include "app/commandbinding.h"
 #include "app/menubar.h"
+#include "support/fakecautionalert.h"
 
 #include <QAction>
 #include <QApplication>
@@ -117,59 +119,75 @@ TEST(MenuBar1, InstallsTheVisibleMenusIntoABar)
 
 namespace {
 
-TEST(MenuBar1, TheFrontWindowServesASharedCommand)
+TEST(MenuBar1, AnOwnersActionTakesItsSlotAndTheLatestWins)
 {
     MenuBar1* bar = MenuBar1::instance();
-    QWidget first;
-    QWidget second;
-    int firstRuns = 0;
-    int secondRuns = 0;
-    bar->addHandler(QStringLiteral("EditCopy"), &first, [&] { return ++firstRuns > 0; });
-    bar->addHandler(QStringLiteral("EditCopy"), &second, [&] { return ++secondRuns > 0; });
-    first.show();
-    second.show();
-    bar->EditCopy()->setEnabled(true);
-
-    QApplication::setActiveWindow(&second);
-    bar->EditCopy()->trigger();
-    EXPECT_EQ(secondRuns, 1);
-    EXPECT_EQ(firstRuns, 0);
-
-    QApplication::setActiveWindow(&first);
-    bar->EditCopy()->trigger();
-    EXPECT_EQ(firstRuns, 1);
-    EXPECT_EQ(secondRuns, 1);
-    bar->EditCopy()->setEnabled(false);
-}
-
-TEST(MenuBar1, AHandlerGoesWithItsWindow)
-{
-    MenuBar1* bar = MenuBar1::instance();
-    int runs = 0;
-    bar->item(QStringLiteral("EditClear"))->setEnabled(true);
+    QAction* standIn = bar->item(QStringLiteral("EditCopy"));
+    const QStringList table = captionsOf(bar->menu("Edit"));
     {
-        QObject context;
-        bar->addHandler(QStringLiteral("EditClear"), &context, [&] { return ++runs > 0; });
-        bar->item(QStringLiteral("EditClear"))->trigger();
+        QObject first;
+        QObject second;
+        auto* a = new QAction(&first);
+        auto* b = new QAction(&second);
+        EXPECT_EQ(bar->place(QStringLiteral("EditCopy"), a), a);
+        EXPECT_EQ(a->text(), QStringLiteral("コピー"));
+        EXPECT_EQ(a->objectName(), QStringLiteral("EditCopy"));
+        EXPECT_EQ(bar->item(QStringLiteral("EditCopy")), a);
+        bar->place(QStringLiteral("EditCopy"), b);
+        EXPECT_EQ(bar->item(QStringLiteral("EditCopy")), b);
+        // One entry in the menu at the item's place, whoever owns it.
+        QStringList visible;
+        for (const QAction* x : bar->menu("Edit")->actions())
+            if (x->isVisible())
+                visible << (x->isSeparator() ? QStringLiteral("-") : x->text());
+        EXPECT_EQ(visible, table);
+        EXPECT_TRUE(bar->menu("Edit")->actions().contains(b));
+        EXPECT_FALSE(bar->menu("Edit")->actions().contains(a));
     }
-    bar->item(QStringLiteral("EditClear"))->trigger();
-    EXPECT_EQ(runs, 1);
-    bar->item(QStringLiteral("EditClear"))->setEnabled(false);
+    // The owners are gone: the stand-in is back in its place.
+    EXPECT_EQ(bar->item(QStringLiteral("EditCopy")), standIn);
+    EXPECT_TRUE(standIn->isVisible());
+    EXPECT_EQ(captionsOf(bar->menu("Edit")), table);
 }
 
-TEST(MenuBar1, AFailingCommandDoesNotEscape)
+TEST(MenuBar1, AnOwnerGoneLeavesThePreviousOne)
 {
     MenuBar1* bar = MenuBar1::instance();
-    QObject context;
+    QObject first;
+    auto* a = new QAction(&first);
+    bar->place(QStringLiteral("EditClear"), a);
+    {
+        QObject second;
+        bar->place(QStringLiteral("EditClear"), new QAction(&second));
+    }
+    EXPECT_EQ(bar->item(QStringLiteral("EditClear")), a);
+    EXPECT_TRUE(bar->menu("Edit")->actions().contains(a));
+    EXPECT_EQ(bar->place(QStringLiteral("NoSuchItem"), a), nullptr);
+    EXPECT_EQ(bar->place(QStringLiteral("UntitledMenu1"), a), nullptr);   // a separator
+}
+
+TEST(Commands, AFailingCommandIsReportedAndDoesNotEscape)
+{
+    FakeCautionAlert alerts;
+    QObject owner;
     bool reached = false;
-    bar->addHandler(QStringLiteral("EditPaste"), &context, [&reached]() -> bool {
+    QAction* paste = Commands::create(QStringLiteral("EditPaste"), &owner, nullptr, [&reached] {
         reached = true;
-        throw 1;
+        throw std::runtime_error("disk gone");
     });
-    bar->item(QStringLiteral("EditPaste"))->setEnabled(true);
-    EXPECT_NO_THROW(bar->item(QStringLiteral("EditPaste"))->trigger());
+    ASSERT_EQ(MenuBar1::instance()->item(QStringLiteral("EditPaste")), paste);
+    EXPECT_NO_THROW(paste->trigger());
     EXPECT_TRUE(reached);
-    bar->item(QStringLiteral("EditPaste"))->setEnabled(false);
+    ASSERT_EQ(alerts.shown.size(), 1);
+    EXPECT_EQ(alerts.shown[0].message, QStringLiteral("「ペースト」を実行できませんでした。"));
+    EXPECT_EQ(alerts.shown[0].explanation, QStringLiteral("disk gone"));
+
+    // A command that works says nothing.
+    QAction* quiet = Commands::create(QString(), &owner, nullptr, [] {});
+    quiet->trigger();
+    EXPECT_EQ(alerts.shown.size(), 1);
+    EXPECT_EQ(Commands::failureMessage(QStringLiteral("プリント...")),
+              QStringLiteral("「プリント」を実行できませんでした。"));
 }
 
 } // namespace

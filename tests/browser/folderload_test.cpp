@@ -11,6 +11,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <thread>
 
 using namespace gridtest;
@@ -29,8 +30,11 @@ ItemList load(const QString& folder)
 {
     std::atomic<bool> stop{false};
     std::atomic<int> progress{0};
-    ItemList items = FolderScan::scan(folder, ScanSettings::fromPreferences(), stop, progress);
-    EXPECT_EQ(progress.load(), static_cast<int>(items.size()));
+    std::atomic<int> total{-1};
+    ItemList items = FolderScan::scan(folder, ScanSettings::fromPreferences(), stop, progress, &total);
+    // Every entry counts, listed or not: the progress reaches the total.
+    EXPECT_EQ(progress.load(), std::max(total.load(), 0));
+    EXPECT_GE(total.load(), static_cast<int>(items.size()));
     return items;
 }
 
@@ -154,6 +158,7 @@ TEST_F(FolderScanTest, RunnerHandsTheListOverOnTheMainThread)
 {
     JobRunner runner;
     QSignalSpy started(&runner, &JobRunner::started);
+    QSignalSpy range(&runner, &JobRunner::rangeChanged);
     QSignalSpy ended(&runner, &JobRunner::ended);
     ItemList items;
     QObject::connect(&runner, &JobRunner::finished, [&](WorkerJob* job) {
@@ -164,11 +169,13 @@ TEST_F(FolderScanTest, RunnerHandsTheListOverOnTheMainThread)
     EXPECT_EQ(runner.mode(), 1);
     ASSERT_EQ(started.count(), 1);
     EXPECT_EQ(started[0][1].toString(), QStringLiteral("読み込み中..."));
-    EXPECT_EQ(started[0][2].toInt(), 3);
+    EXPECT_EQ(started[0][2].toInt(), 0);   // not listed on the main thread
     runner.waitForFinished();
     EXPECT_EQ(names(items), (QStringList{"a.jpg", "b.JPG"}));
     EXPECT_EQ(ended.count(), 1);
-    EXPECT_EQ(runner.progress(), 2);
+    ASSERT_GE(range.count(), 1);
+    EXPECT_EQ(range.last()[0].toInt(), 3);   // the entries, found on the worker
+    EXPECT_EQ(runner.progress(), 3);         // all of them done
 }
 
 TEST_F(FolderScanTest, StopEndsTheJobAndTheNextOneStartsClean)

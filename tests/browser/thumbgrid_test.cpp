@@ -1,10 +1,15 @@
 #include "browser/thumbgrid.h"
 
 #include "browser/gridlayout.h"
+#include "browser/gridselection.h"
+#include "browser/thumblistmodel.h"
+#include "browser/thumbloader.h"
 #include "browserfixtures.h"
 #include "print/printsetting.h"
 #include "support/untilstoppedjob.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -40,7 +45,7 @@ protected:
         bar.setOrientation(Qt::Vertical);
         grid.resize(511, 200);
         grid.setScrollBar(&bar);
-        grid.setPrintSetting(&print);
+        grid.setListedPaths([this] { return print.listedPaths(); });
         grid.setColours(kBk, kSe);
         grid.setBadge(badge());
         grid.show();
@@ -48,8 +53,16 @@ protected:
 
     void loadFolder()
     {
-        grid.SelFolder1(dir.path());
-        grid.jobRunner()->waitForFinished();
+        loader.load(dir.path());
+        loader.waitForFinished();
+    }
+
+    // What the print controller does with the model's targets.
+    void addTargets()
+    {
+        for (const int i : model.targets())
+            print.AddPrintItemSingle(*model.item(i));
+        grid.update();
     }
 
     QImage shot() { return grid.grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -67,7 +80,7 @@ protected:
         s.selection = QColor(0x38, 0x75, 0xD7);
         s.font = GridPainter::labelFont();
         s.badge = badge();
-        ItemList items = grid.items();
+        ItemList items = model.items();
         const QSet<QString> listed = print.listedPaths();
         for (ItemRecord& r : items)
             GridPainter::paintItem(p, r, s, listed.contains(r.path));
@@ -87,18 +100,22 @@ protected:
     QTemporaryDir dir;
     QScrollBar bar;
     PrintSetting print;
-    ThumbGrid grid;
+    ThumbListModel model;
+    ThumbLoader loader{model};
+    ThumbGrid grid{model};
 };
 
 TEST_F(ThumbGridTest, LoadLaysOutInNameOrderAndScrollsToTheTop)
 {
-    QSignalSpy done(&grid, &ThumbGrid::loadFinished);
+    QSignalSpy done(&loader, &ThumbLoader::loaded);
     loadFolder();
     ASSERT_EQ(done.count(), 1);
-    EXPECT_TRUE(done[0][0].toBool());
-    ASSERT_EQ(grid.pCIcnt(), 6);
-    EXPECT_EQ(grid.items()[0].fname, "a_rather_long_picture_name_2024.jpg");
-    EXPECT_EQ(QPoint(grid.items()[3].x, grid.items()[3].y), QPoint(5, 145));
+    const auto result = done[0][0].value<FolderLoadResult>();
+    EXPECT_EQ(result.entries, 6);
+    EXPECT_TRUE(result.error.isEmpty());
+    ASSERT_EQ(model.count(), 6);
+    EXPECT_EQ(model.items()[0].fname, "a_rather_long_picture_name_2024.jpg");
+    EXPECT_EQ(QPoint(model.items()[3].x, model.items()[3].y), QPoint(5, 145));
     EXPECT_EQ(grid.contentHeight(), 5 + 140 + 120 + 20);
     EXPECT_TRUE(bar.isEnabled());
     EXPECT_EQ(bar.maximum(), grid.contentHeight() - 200);
@@ -109,10 +126,10 @@ TEST_F(ThumbGridTest, LoadLaysOutInNameOrderAndScrollsToTheTop)
 TEST_F(ThumbGridTest, PaintsCellsBoxesLabelsFramesAndBadges)
 {
     loadFolder();
-    const ItemRecord second = grid.items()[1];
+    const ItemRecord second = model.items()[1];
     click(second);
-    EXPECT_EQ(grid.pCidxFlg(), 1);
-    grid.AddPrintItem();
+    EXPECT_EQ(model.selectionState(), 1);
+    addTargets();
     const QImage img = shot();
     const int x = second.x, y = second.y;
     EXPECT_EQ(img.pixelColor(x, y), QColor(Qt::black));                     // box
@@ -125,14 +142,14 @@ TEST_F(ThumbGridTest, PaintsCellsBoxesLabelsFramesAndBadges)
     EXPECT_EQ(img.pixelColor(x + 160 - 2, y + 120 - 2), QColor(0, 160, 0));
     EXPECT_EQ(img, reference(0));
     // The long name was shortened and marked; the short ones were not.
-    EXPECT_TRUE(grid.items()[0].compact);
-    EXPECT_FALSE(grid.items()[1].compact);
+    EXPECT_TRUE(model.items()[0].compact);
+    EXPECT_FALSE(model.items()[1].compact);
 }
 
 TEST_F(ThumbGridTest, ScrolledViewShowsTheSameContentHigher)
 {
     loadFolder();
-    grid.SelectAll();
+    model.selectAll();
     for (int scr : {1, 37, bar.maximum()}) {
         bar.setValue(scr);
         EXPECT_EQ(grid.scrollY(), scr);
@@ -143,14 +160,14 @@ TEST_F(ThumbGridTest, ScrolledViewShowsTheSameContentHigher)
 TEST_F(ThumbGridTest, ShiftClickAddsAndPlainClickOutsideClears)
 {
     loadFolder();
-    QSignalSpy changed(&grid, &ThumbGrid::selectionChanged);
-    click(grid.items()[0]);
-    click(grid.items()[4], Qt::ShiftModifier);
-    EXPECT_EQ(grid.pCidxFlg(), 2);
-    EXPECT_EQ(grid.pCidx(), 4);
+    QSignalSpy changed(&model, &ThumbListModel::selectionChanged);
+    click(model.items()[0]);
+    click(model.items()[4], Qt::ShiftModifier);
+    EXPECT_EQ(model.selectionState(), 2);
+    EXPECT_EQ(model.currentIndex(), 4);
     EXPECT_EQ(grid.GetPrintStat(), 0);
     QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(500, 190));
-    EXPECT_EQ(grid.pCidxFlg(), 0);
+    EXPECT_EQ(model.selectionState(), 0);
     EXPECT_EQ(changed.count(), 3);
     EXPECT_EQ(changed.last()[0].toInt(), 0);
 }
@@ -158,54 +175,84 @@ TEST_F(ThumbGridTest, ShiftClickAddsAndPlainClickOutsideClears)
 TEST_F(ThumbGridTest, RightClickInsideTheSelectionKeepsIt)
 {
     loadFolder();
-    grid.SelectAll();
-    QTest::mouseClick(&grid, Qt::RightButton, {}, QPoint(grid.items()[2].x + 3, grid.items()[2].y + 3));
-    EXPECT_EQ(grid.pCidxFlg(), 2);
+    model.selectAll();
+    QTest::mouseClick(&grid, Qt::RightButton, {}, QPoint(model.items()[2].x + 3, model.items()[2].y + 3));
+    EXPECT_EQ(model.selectionState(), 2);
     QTest::mouseClick(&grid, Qt::RightButton, {}, QPoint(500, 190));   // outside: an ordinary press
-    EXPECT_EQ(grid.pCidxFlg(), 0);
+    EXPECT_EQ(model.selectionState(), 0);
 }
 
-TEST_F(ThumbGridTest, ContextMenuFollowsThePrintList)
+// The contextual menu shows the commands' own actions under its short captions.
+TEST_F(ThumbGridTest, ContextMenuShowsTheSharedActionsAndFollowsThePrintList)
 {
+    QAction left("サムネイルを左に回転"), right("サムネイルを右に回転"), exif("Exif情報");
+    QAction add("印刷リストに追加"), remove("印刷リストから削除");
+    grid.setContextActions({&left, &right, &exif, &add, &remove});
+    QObject::connect(&add, &QAction::triggered, [this] { addTargets(); });
+    QObject::connect(&remove, &QAction::triggered, [this] {
+        for (const int i : model.targets())
+            print.RemovePrintItemSingle(model.item(i)->path);
+    });
+    std::vector<int> exifFor;
+    QObject::connect(&exif, &QAction::triggered, [&] { exifFor.push_back(model.currentIndex()); });
+    auto actionsOf = [](const QMenu& menu) {
+        QStringList texts;
+        for (const QAction* a : menu.actions())
+            texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return texts;
+    };
+
     loadFolder();
-    click(grid.items()[1]);
-    EXPECT_EQ(grid.contextMenuCaptions().last(), QStringLiteral("印刷リストに追加"));
-    grid.contextMenuAction(QStringLiteral("印刷リストに追加"));
+    EXPECT_EQ(grid.contextMenu(), nullptr);   // nothing selected
+    click(model.items()[1]);
+    {
+        const std::unique_ptr<QMenu> menu = grid.contextMenu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(actionsOf(*menu), GridSelection::contextMenuCaptions(1, 0));
+        EXPECT_TRUE(menu->actions().contains(&add));
+        EXPECT_TRUE(menu->actions().contains(&left));
+        EXPECT_EQ(left.text(), "左に回転");
+        add.trigger();
+    }
+    EXPECT_EQ(left.text(), "サムネイルを左に回転");   // the menu's caption is back
     ASSERT_EQ(print.pPitem.size(), 1u);
-    EXPECT_EQ(print.pPitem[0].path, grid.items()[1].path);
+    EXPECT_EQ(print.pPitem[0].path, model.items()[1].path);
     EXPECT_EQ(grid.GetPrintStat(), 1);
-    EXPECT_EQ(grid.contextMenuCaptions().last(), QStringLiteral("印刷リストから削除"));
-
-    QSignalSpy exif(&grid, &ThumbGrid::exifRequested);
-    grid.contextMenuAction(QStringLiteral("Exif情報"));
-    ASSERT_EQ(exif.count(), 1);
-    EXPECT_EQ(exif[0][0].toInt(), 1);
-
-    grid.contextMenuAction(QStringLiteral("印刷リストから削除"));
+    {
+        const std::unique_ptr<QMenu> menu = grid.contextMenu();
+        EXPECT_EQ(actionsOf(*menu).last(), QStringLiteral("印刷リストから削除"));
+        exif.trigger();
+        remove.trigger();
+    }
+    EXPECT_EQ(exifFor, std::vector<int>{1});
     EXPECT_TRUE(print.pPitem.empty());
+
+    model.selectAll();
+    const std::unique_ptr<QMenu> several = grid.contextMenu();
+    EXPECT_FALSE(several->actions().contains(&exif));   // no Exif window for several pictures
 }
 
 TEST_F(ThumbGridTest, QuarterTurnsSwapTheCellAndRelayout)
 {
     loadFolder();
-    click(grid.items()[1]);
-    grid.RotateImageR();
-    const ItemRecord& r = grid.items()[1];
+    click(model.items()[1]);
+    model.rotate(false);
+    const ItemRecord& r = model.items()[1];
     EXPECT_EQ(QSize(r.w, r.h), QSize(120, 160));
     EXPECT_EQ(r.pict.size(), QSize(120, 160));
     EXPECT_EQ(r.rot, 1);
     EXPECT_EQ(r.rotate, 0);
-    EXPECT_EQ(grid.items()[2].x, 5 + 165 + 125);   // the next cell moved left
-    grid.RotateImageL();
-    grid.RotateImageL();
-    EXPECT_EQ(grid.items()[1].rot, 3);
+    EXPECT_EQ(model.items()[2].x, 5 + 165 + 125);   // the next cell moved left
+    model.rotate(true);
+    model.rotate(true);
+    EXPECT_EQ(model.items()[1].rot, 3);
 
-    grid.SelectAll();
-    grid.RotateImageL();
-    for (const ItemRecord& item : grid.items())
+    model.selectAll();
+    model.rotate(true);
+    for (const ItemRecord& item : model.items())
         EXPECT_EQ(item.pict.size(), QSize(item.w, item.h));
-    EXPECT_EQ(grid.items()[1].rot, 2);
-    EXPECT_EQ(grid.items()[0].rot, 3);
+    EXPECT_EQ(model.items()[1].rot, 2);
+    EXPECT_EQ(model.items()[0].rot, 3);
 }
 
 using fixture::UntilStopped;
@@ -213,26 +260,37 @@ using fixture::UntilStopped;
 TEST_F(ThumbGridTest, InertWhileAJobRunsAndEmptiedWithoutAFolder)
 {
     loadFolder();
-    click(grid.items()[0]);
-    grid.jobRunner()->start(std::make_unique<UntilStopped>());
-    ASSERT_TRUE(grid.jobRunning());
+    click(model.items()[0]);
+    loader.runner().start(std::make_unique<UntilStopped>());
+    ASSERT_TRUE(loader.busy());
     const QImage during = shot();
     EXPECT_EQ(during.pixelColor(10, 10), QColor(0xFF, 0xFF, 0xC0));   // background only
     EXPECT_EQ(during.pixelColor(5, 5), QColor(0xFF, 0xFF, 0xC0));
     QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(500, 190));
-    EXPECT_EQ(grid.pCidxFlg(), 1);                                    // press ignored
-    grid.SelectAll();
-    EXPECT_EQ(grid.pCidxFlg(), 1);                                    // commands too
-    grid.jobRunner()->requestStop();
-    grid.jobRunner()->waitForFinished();
-    EXPECT_EQ(grid.pCIcnt(), 6);                                      // not a load: list kept
+    EXPECT_EQ(model.selectionState(), 1);                             // press ignored
+    model.selectAll();
+    EXPECT_EQ(model.selectionState(), 1);                             // commands too
+    EXPECT_EQ(grid.contextMenu(), nullptr);
+    loader.requestStop();
+    loader.waitForFinished();
+    EXPECT_EQ(model.count(), 6);                                      // not a load: list kept
 
-    grid.jobRunner()->start(std::make_unique<UntilStopped>());
-    grid.SelFolderClr();   // stops the running job
-    EXPECT_FALSE(grid.jobRunning());
-    EXPECT_EQ(grid.pCIcnt(), 0);
+    // Emptying while an export runs waits for it: the export is not dropped.
+    loader.runner().start(std::make_unique<UntilStopped>());
+    loader.clear();
+    EXPECT_TRUE(loader.busy());
+    EXPECT_EQ(model.count(), 6);
+    loader.requestStop();
+    loader.waitForFinished();
+    EXPECT_EQ(model.count(), 0);
     EXPECT_FALSE(bar.isEnabled());
     EXPECT_EQ(shot(), reference(0));
+
+    // A load is stopped at once.
+    loader.load(dir.path());
+    loader.clear();
+    EXPECT_FALSE(loader.busy());
+    EXPECT_EQ(model.count(), 0);
 }
 
 TEST_F(ThumbGridTest, ASecondLoadWhileOneRunsWinsAndClosingJoins)
@@ -240,18 +298,19 @@ TEST_F(ThumbGridTest, ASecondLoadWhileOneRunsWinsAndClosingJoins)
     QTemporaryDir big;
     for (int i = 0; i < 300; ++i)
         ASSERT_TRUE(writeThumbJpeg(big.filePath(QStringLiteral("x%1.jpg").arg(i, 4, 10, QChar('0')))));
-    QSignalSpy done(&grid, &ThumbGrid::loadFinished);
-    grid.SelFolder1(big.path());
-    grid.SelFolder1(dir.path());
-    grid.jobRunner()->waitForFinished();
+    QSignalSpy done(&loader, &ThumbLoader::loaded);
+    loader.load(big.path());
+    loader.load(dir.path());
+    loader.waitForFinished();
     ASSERT_EQ(done.count(), 1);
-    EXPECT_EQ(grid.pCIcnt(), 6);
+    EXPECT_EQ(model.count(), 6);
 
-    auto closing = std::make_unique<ThumbGrid>();
-    closing->SelFolder1(big.path());
-    EXPECT_TRUE(closing->jobRunning());
+    ThumbListModel other;
+    auto closing = std::make_unique<ThumbLoader>(other);
+    closing->load(big.path());
+    EXPECT_TRUE(closing->busy());
     closing.reset();   // stops and joins the worker
-    SUCCEED();
+    EXPECT_EQ(other.count(), 0);
 }
 
 TEST_F(ThumbGridTest, WheelScrollsByLineStepsOnlyWhenScrollable)

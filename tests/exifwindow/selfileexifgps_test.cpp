@@ -1,7 +1,10 @@
 // The Exif window opened from the main window's commands for the current
 // thumbnail, and the GPS position query of the selected item.
-#include "browser/jobrunner.h"
 #include "browser/thumbgrid.h"
+#include "browser/thumblistmodel.h"
+#include "browser/thumbloader.h"
+#include "mainwindow/browsercontroller.h"
+#include "mainwindow/cocoatoolbar.h"
 #include "core/appinit.h"
 #include "core/globals.h"
 #include "exifwindow/exifinfogps.h"
@@ -17,6 +20,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -93,8 +99,8 @@ protected:
         w = Window1::instance();
         w->show();
         w->SelFolder1(shots());
-        w->grid()->jobRunner()->waitForFinished();
-        ASSERT_EQ(w->grid()->pCIcnt(), 4);
+        w->browser().loader().waitForFinished();
+        ASSERT_EQ(w->browser().model().count(), 4);
     }
     void TearDown() override
     {
@@ -109,7 +115,7 @@ protected:
     QString path(const char* name) const { return QDir(shots()).filePath(QString::fromUtf8(name)); }
     void click(int index)
     {
-        const ItemRecord& item = w->grid()->items()[size_t(index)];
+        const ItemRecord& item = w->browser().model().items()[size_t(index)];
         QTest::mouseClick(w->grid(), Qt::LeftButton, {}, QPoint(item.x + 5, item.y + 5));
     }
 
@@ -127,12 +133,30 @@ private:
 TEST_F(SelFileExifGPSTest, EveryCommandOpensTheWindowForTheCurrentItem)
 {
     click(1);
-    ASSERT_EQ(w->grid()->pCidxFlg(), 1);
-    ASSERT_TRUE(w->exifInfoAction()->isEnabled());
+    ASSERT_EQ(w->browser().model().selectionState(), 1);
+    QAction* exif = w->exifInfoAction();
+    ASSERT_TRUE(exif->isEnabled());
+    QSignalSpy fired(exif, &QAction::triggered);
 
-    w->exifInfoAction()->trigger();
-    w->grid()->contextMenuAction(QStringLiteral("Exif情報"));
-    w->toolbarAction(604)->trigger();
+    exif->trigger();
+    // The contextual menu's "Exif情報", clicked: the very same action.
+    std::unique_ptr<QMenu> menu = w->grid()->contextMenu();
+    ASSERT_NE(menu, nullptr);
+    QAction* entry = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text() == QStringLiteral("Exif情報"))
+            entry = a;
+    ASSERT_EQ(entry, exif);
+    menu->popup(w->grid()->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
+    QTest::mouseClick(menu.get(), Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    menu.reset();
+    // The toolbar's 604, clicked.
+    EXPECT_EQ(w->toolbarAction(604), exif);
+    QToolButton* button = w->toolbar()->itemButton(604);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(fired.count(), 3);
     ASSERT_EQ(shown.size(), 3);
     for (const Shown& s : shown) {
         EXPECT_EQ(s.fileName.toStdString(), "b.jpg");
@@ -211,9 +235,9 @@ TEST_F(SelFileExifGPSTest, GpsPositionOfTheOneSelectedItem)
     }
 
     // Several selected: no position.
-    QTest::mouseClick(w->grid(), Qt::LeftButton, Qt::ShiftModifier,
-                      QPoint(w->grid()->items()[0].x + 5, w->grid()->items()[0].y + 5));
-    ASSERT_EQ(w->grid()->pCidxFlg(), 2);
+    const ItemRecord& first = w->browser().model().items()[0];
+    QTest::mouseClick(w->grid(), Qt::LeftButton, Qt::ShiftModifier, QPoint(first.x + 5, first.y + 5));
+    ASSERT_EQ(w->browser().model().selectionState(), 2);
     EXPECT_FALSE(w->SetBtnStatGPS(1));
 
     // A vanished file reads as no position.

@@ -8,16 +8,24 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace {
+// Stands for the commands' owners: one action per tag, 608 with its menu caption.
 struct ToolbarFixture : ::testing::Test {
     QMainWindow window;
-    std::unique_ptr<QAction> menuPrint = std::make_unique<QAction>("プリント...");
-    std::vector<int> clicked;
-    CocoaToolBar* bar = new CocoaToolBar(
-        &window, [this](int tag) { return tag == 608 ? menuPrint.get() : nullptr; },
-        [this](int tag) { clicked.push_back(tag); });
+    std::map<int, std::unique_ptr<QAction>> commands = [] {
+        std::map<int, std::unique_ptr<QAction>> m;
+        for (int tag = 601; tag <= 610; ++tag)
+            m[tag] = std::make_unique<QAction>(tag == 608 ? "プリント..." : "");
+        return m;
+    }();
+    QAction* menuPrint = commands[608].get();
+    CocoaToolBar* bar = new CocoaToolBar(&window, [this](int tag) {
+        const auto it = commands.find(tag);
+        return it == commands.end() ? nullptr : it->second.get();
+    });
 };
 } // namespace
 
@@ -36,12 +44,19 @@ TEST_F(ToolbarFixture, BuildsTheNamedToolbarWithTextUnderIcons)
 
 TEST_F(ToolbarFixture, SharesTheMenuActionAndKeepsItsMenuCaption)
 {
-    EXPECT_EQ(bar->itemAction(608), menuPrint.get());
+    EXPECT_EQ(bar->itemAction(608), menuPrint);
     EXPECT_EQ(menuPrint->text(), "プリント...");
     EXPECT_EQ(menuPrint->iconText(), "プリント");
-    menuPrint->trigger();   // its menu handler runs it, not the toolbar
-    bar->itemAction(604)->trigger();
-    EXPECT_EQ(clicked, std::vector<int>{604});
+    // The toolbar makes no actions of its own: a tag without a command has no item.
+    commands.erase(610);
+    CocoaToolBar partial(&window, [this](int tag) {
+        const auto it = commands.find(tag);
+        return it == commands.end() ? nullptr : it->second.get();
+    });
+    EXPECT_EQ(partial.itemAction(604), commands[604].get());
+    EXPECT_EQ(partial.itemAction(610), nullptr);
+    partial.applyLayout({"My ListReload Toolbar Item", "My Exif Toolbar Item"});
+    EXPECT_EQ(partial.layoutIdentifiers(), QStringList{"My Exif Toolbar Item"});
 }
 
 TEST_F(ToolbarFixture, DefaultLayoutPlacesItemsSpacesAndFlexibleSpace)

@@ -198,11 +198,11 @@ TEST_F(ExportFixture, ExportOfAllWritesNewFilesOnly)
     ASSERT_NE(job, nullptr);
     EXPECT_EQ(job->mode(), 2);
     EXPECT_EQ(job->statusText(), "書き出し中...");
-    EXPECT_EQ(job->progressMaximum(), 3);
+    EXPECT_EQ(job->progressMaximum(), 4);   // one step per item: the bar fills
     items.clear();   // the job works from its own copies
     WorkerJob::Control ctl;
     job->run(ctl);
-    EXPECT_EQ(ctl.progress.load(), 3);
+    EXPECT_EQ(ctl.progress.load(), 4);
     EXPECT_EQ(job->written(), 2);
     EXPECT_EQ(job->skipped(), 1);
     EXPECT_EQ(QImageReader(out("a.jpg")).size(), QSize(160, 120));
@@ -235,10 +235,11 @@ TEST_F(ExportFixture, ExportOfAllStoppedOrCancelled)
     ctl.stop = true;
     job->run(ctl);
     EXPECT_EQ(job->written(), 0);
+    EXPECT_TRUE(job->takeResult().stopped);
     EXPECT_TRUE(QDir(dst.path()).isEmpty());
     ItemList none;
     ui.answers << dst.path();
-    EXPECT_EQ(exporter.ExportThumbNailAll(none)->progressMaximum(), -1);
+    EXPECT_EQ(exporter.ExportThumbNailAll(none)->progressMaximum(), 0);
 }
 
 TEST_F(ExportFixture, ClipboardTakesOnlyOneThumbnailOfTheExifData)

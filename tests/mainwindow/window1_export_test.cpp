@@ -1,6 +1,7 @@
 #include "core/globals.h"
-#include "browser/jobrunner.h"
-#include "browser/thumbgrid.h"
+#include "browser/thumblistmodel.h"
+#include "browser/thumbloader.h"
+#include "mainwindow/browsercontroller.h"
 #include "mainwindow/cocoatoolbar.h"
 #include "mainwindow/thumbexport.h"
 #include "mainwindow/window1.h"
@@ -49,16 +50,16 @@ TEST(Window1Export, ToolbarFollowsTheGridAndExportOfAllRunsOnTheWorker)
     gPref[prefNoThumb] = 1;
     {
         Window1 w;
-        ThumbGrid* grid = w.grid();
-        ASSERT_NE(grid, nullptr);
+        ThumbListModel& model = w.browser().model();
+        ThumbLoader& loader = w.browser().loader();
         w.SelFolder1(src.path());
-        grid->jobRunner()->waitForFinished();
-        ASSERT_EQ(grid->pCIcnt(), 3);
+        loader.waitForFinished();
+        ASSERT_EQ(model.count(), 3);
 
         // The toolbar follows the grid's selection.
         CocoaToolBar* bar = w.toolbar();
         EXPECT_FALSE(bar->itemAction(602)->isEnabled());
-        grid->SelectAll();
+        w.SelectAll();
         EXPECT_TRUE(bar->itemAction(602)->isEnabled());
         EXPECT_TRUE(bar->itemAction(603)->isEnabled());
         EXPECT_FALSE(bar->itemAction(604)->isEnabled());
@@ -68,14 +69,14 @@ TEST(Window1Export, ToolbarFollowsTheGridAndExportOfAllRunsOnTheWorker)
         EXPECT_FALSE(bar->itemAction(605)->isEnabled());
         EXPECT_TRUE(bar->itemAction(606)->isEnabled());
         EXPECT_TRUE(bar->itemAction(607)->isEnabled());
-        grid->ItemUnselect();
+        w.browser().ItemUnselect();
         EXPECT_FALSE(bar->itemAction(602)->isEnabled());
 
         w.setExportUi(std::make_unique<FolderUi>(dst.path()));
         EXPECT_TRUE(w._FileExportJpegAll_Action());
-        EXPECT_EQ(grid->jobRunner()->mode(), 2);
+        EXPECT_EQ(loader.mode(), 2);
         EXPECT_FALSE(w.ProgressBar1()->isHidden());
-        grid->jobRunner()->waitForFinished();
+        loader.waitForFinished();
         EXPECT_TRUE(w.ProgressBar1()->isHidden());
         EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files),
                   (QStringList{"IMG_0001.jpg", "IMG_0002.jpg", "IMG_0003.jpg"}));
@@ -83,7 +84,7 @@ TEST(Window1Export, ToolbarFollowsTheGridAndExportOfAllRunsOnTheWorker)
 
         // A second run finds every name taken and replaces nothing.
         EXPECT_TRUE(w._FileExportJpegAll_Action());
-        grid->jobRunner()->waitForFinished();
+        loader.waitForFinished();
         EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files).size(), 3);
         EXPECT_TRUE(alerts.shown.isEmpty());
 

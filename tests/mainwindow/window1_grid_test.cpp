@@ -1,7 +1,12 @@
 #include "core/appinit.h"
 #include "core/globals.h"
-#include "browser/jobrunner.h"
 #include "browser/thumbgrid.h"
+#include "browser/thumblistmodel.h"
+#include "browser/thumbloader.h"
+#include "mainwindow/browsercontroller.h"
+#include "mainwindow/cocoatoolbar.h"
+#include "mainwindow/thumbexport.h"
+#include "support/fakecautionalert.h"
 #include "mainwindow/window1.h"
 #include "print/printsetting.h"
 #include "support/jpegwriter.h"
@@ -13,6 +18,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QToolButton>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -70,26 +78,34 @@ TEST_F(Window1GridTest, LoadShowsProgressThenTheGridAndCommandsFollowTheSelectio
     ThumbGrid* grid = w->grid();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(w->Canvas1(), grid);
+    ThumbListModel& model = w->browser().model();
+    ThumbLoader& loader = w->browser().loader();
+    // A few entries that are not pictures: progress counts entries done.
+    ASSERT_TRUE(QDir(shots()).mkdir("sub"));
+    QFile notes(QDir(shots()).filePath("notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.close();
 
     w->SelFolder1(shots());
     EXPECT_TRUE(w->StaticText1()->isVisible());
     EXPECT_EQ(w->StaticText1()->text(), QStringLiteral("読み込み中..."));
     EXPECT_TRUE(w->ProgressBar1()->isVisible());
-    EXPECT_EQ(w->ProgressBar1()->maximum(), 3);
     EXPECT_TRUE(w->PushButton1()->isVisible());
-    grid->jobRunner()->waitForFinished();
+    loader.waitForFinished();
     EXPECT_FALSE(w->StaticText1()->isVisible());
     EXPECT_FALSE(w->PushButton1()->isVisible());
-    ASSERT_EQ(grid->pCIcnt(), 3);
-    EXPECT_EQ(grid->items()[0].fname, "a.jpg");
+    EXPECT_EQ(w->ProgressBar1()->maximum(), 5);   // every entry, counted on the worker
+    EXPECT_EQ(w->ProgressBar1()->value(), 5);     // the bar filled
+    ASSERT_EQ(model.count(), 3);
+    EXPECT_EQ(model.items()[0].fname, "a.jpg");
 
     QAction* rotate = w->toolbarAction(602);
     QAction* add = w->toolbarAction(605);
     QAction* remove = w->toolbarAction(606);
     EXPECT_FALSE(rotate->isEnabled());
-    const ItemRecord& first = grid->items()[0];
+    const ItemRecord& first = model.items()[0];
     QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(first.x + 5, first.y + 5));
-    EXPECT_EQ(grid->pCidxFlg(), 1);
+    EXPECT_EQ(model.selectionState(), 1);
     EXPECT_TRUE(rotate->isEnabled());
     EXPECT_TRUE(w->exifInfoAction()->isEnabled());
     EXPECT_TRUE(add->isEnabled());
@@ -109,7 +125,7 @@ TEST_F(Window1GridTest, LoadShowsProgressThenTheGridAndCommandsFollowTheSelectio
     EXPECT_FALSE(w->toolbarAction(607)->isEnabled());
 
     w->menuAction("EditSelectAll")->trigger();
-    EXPECT_EQ(grid->pCidxFlg(), 2);
+    EXPECT_EQ(model.selectionState(), 2);
     EXPECT_FALSE(w->exifInfoAction()->isEnabled());
     close(w);
 }
@@ -117,16 +133,72 @@ TEST_F(Window1GridTest, LoadShowsProgressThenTheGridAndCommandsFollowTheSelectio
 TEST_F(Window1GridTest, StopButtonEndsTheJobAndClosingDuringAJobJoinsIt)
 {
     Window1* w = Window1::instance();
-    ThumbGrid* grid = w->grid();
-    grid->jobRunner()->start(std::make_unique<UntilStopped>());
+    ThumbLoader& loader = w->browser().loader();
+    loader.runner().start(std::make_unique<UntilStopped>());
     EXPECT_TRUE(w->PushButton1()->isVisible() || !w->isVisible());
     EXPECT_FALSE(w->menuAction("EditSelectAll")->isEnabled());   // no commands on the list meanwhile
     w->PushButton1()->click();
-    grid->jobRunner()->waitForFinished();
-    EXPECT_FALSE(grid->jobRunning());
+    loader.waitForFinished();
+    EXPECT_FALSE(loader.busy());
 
-    grid->jobRunner()->start(std::make_unique<UntilStopped>());
+    loader.runner().start(std::make_unique<UntilStopped>());
     close(w);   // must stop and join the worker, not hang
+}
+
+class FolderAnswer : public ThumbExportUi {
+public:
+    explicit FolderAnswer(QString folder) : folder_(std::move(folder)) {}
+    QString askExifPath(const QString&, ThumbSaveAsker::Kind) override { return {}; }
+    QString askJpegPath(const QString&) override { return {}; }
+    QString askPicturePath(const QString&) override { return {}; }
+    QString askFolder() override { return folder_; }
+
+private:
+    QString folder_;
+};
+
+// A folder click or "reload" during an export used to drop the export
+// silently; now the load waits, the export ends and reports, then the load runs.
+TEST_F(Window1GridTest, ALoadDuringAnExportLetsTheExportFinishAndReport)
+{
+    FakeCautionAlert alerts;
+    Window1* w = Window1::instance();
+    ThumbListModel& model = w->browser().model();
+    ThumbLoader& loader = w->browser().loader();
+    w->SelFolder1(shots());
+    loader.waitForFinished();
+    ASSERT_EQ(model.count(), 3);
+
+    QTemporaryDir other;
+    ASSERT_TRUE(fixture::writeJpeg(QDir(other.path()).filePath("z.jpg"), fixture::JpegSpec::typical()));
+    QTemporaryDir out;
+    // A destination that is a file: nothing can be written, the export reports it.
+    const QString notAFolder = QDir(out.path()).filePath("file");
+    QFile file(notAFolder);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    struct Case {
+        QString destination, from;
+        int writtenSoFar;
+        qsizetype alerts;
+    } const cases[] = {{out.path(), shots(), 3, 0}, {notAFolder, shots(), 3, 1}};
+    for (const Case& c : cases) {
+        w->SelFolder1(c.from);
+        loader.waitForFinished();
+        w->setExportUi(std::make_unique<FolderAnswer>(c.destination));
+        ASSERT_TRUE(w->_FileExportJpegAll_Action());
+        ASSERT_EQ(loader.mode(), 2);
+        w->SelFolder1(other.path());          // the tree's click while the export runs
+        EXPECT_EQ(loader.mode(), 2);          // the export goes on
+        loader.waitForFinished();
+
+        EXPECT_EQ(QDir(out.path()).entryList({"*.jpg"}, QDir::Files).size(), c.writtenSoFar);
+        ASSERT_EQ(model.count(), 1);          // then the new folder was loaded
+        EXPECT_EQ(model.items()[0].fname, "z.jpg");
+        ASSERT_EQ(alerts.shown.size(), c.alerts);
+    }
+    EXPECT_EQ(alerts.shown.last().message, QStringLiteral("サムネイルの書き出しに失敗しました。"));
+    close(w);
 }
 
 } // namespace

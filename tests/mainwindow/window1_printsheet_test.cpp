@@ -1,7 +1,9 @@
 #include "core/appinit.h"
 #include "core/globals.h"
-#include "browser/jobrunner.h"
 #include "browser/thumbgrid.h"
+#include "browser/thumblistmodel.h"
+#include "browser/thumbloader.h"
+#include "mainwindow/browsercontroller.h"
 #include "mainwindow/window1.h"
 #include "print/printsetting.h"
 #include "printui/printsettingdlg.h"
@@ -54,10 +56,11 @@ TEST_F(Window1PrintSheetTest, SheetFromTheToolbarConfirmsAndEnablesPrinting)
     QPointer<Window1> w = Window1::instance();
     w->show();
     ThumbGrid* grid = w->grid();
+    const ThumbListModel& model = w->browser().model();
     w->SelFolder1(shots());
-    grid->jobRunner()->waitForFinished();
-    ASSERT_EQ(grid->pCIcnt(), 2);
-    QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(grid->items()[0].x + 5, grid->items()[0].y + 5));
+    w->browser().loader().waitForFinished();
+    ASSERT_EQ(model.count(), 2);
+    QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(model.items()[0].x + 5, model.items()[0].y + 5));
     w->toolbarAction(605)->trigger();
     PrintSetting* print = w->pPrintSetting();
     ASSERT_EQ(print->pPitem.size(), 1u);

@@ -1,0 +1,135 @@
+#include "browser/thumblistmodel.h"
+
+#include "browser/gridlayout.h"
+#include "browser/gridselection.h"
+#include "exif/rotateimage.h"
+
+ThumbListModel::ThumbListModel(QObject* parent) : QObject(parent) {}
+
+const ItemRecord* ThumbListModel::item(int index) const
+{
+    return index >= 0 && index < count() ? &items_[static_cast<size_t>(index)] : nullptr;
+}
+
+QImage ThumbListModel::picture(int index) const
+{
+    const ItemRecord* r = item(index);
+    return r ? r->pict : QImage();
+}
+
+QString ThumbListModel::currentPath() const
+{
+    const ItemRecord* r = sel_.flg == 1 ? item(sel_.cidx) : nullptr;
+    return r ? r->path : QString();
+}
+
+QStringList ThumbListModel::selectedPaths() const
+{
+    QStringList paths;
+    for (const ItemRecord& r : items_) {
+        if (r.selected)
+            paths << r.path;
+    }
+    return paths;
+}
+
+std::vector<int> ThumbListModel::targets() const
+{
+    std::vector<int> out;
+    if (sel_.flg == 1) {
+        if (item(sel_.cidx))
+            out.push_back(sel_.cidx);
+    } else if (sel_.flg == 2) {
+        for (int i = 0; i < count(); ++i) {
+            if (items_[static_cast<size_t>(i)].selected)
+                out.push_back(i);
+        }
+    }
+    return out;
+}
+
+ThumbListModel::Snapshot ThumbListModel::snapshot() const
+{
+    return {sel_.flg, currentPath(), selectedPaths()};
+}
+
+void ThumbListModel::announce(const Snapshot& before, bool always)
+{
+    const Snapshot now = snapshot();
+    if (always || now.flg != before.flg || now.selected != before.selected)
+        emit selectionChanged(now.flg);
+    if (now.current != before.current)
+        emit currentPathChanged(now.current);
+    if (now.selected != before.selected)
+        emit selectedPathsChanged(now.selected);
+}
+
+void ThumbListModel::setItems(ItemList items)
+{
+    const Snapshot before = snapshot();
+    items_ = std::move(items);
+    for (ItemRecord& r : items_)
+        r.selected = false;
+    sel_ = {};
+    emit itemsReset();
+    announce(before, false);
+}
+
+void ThumbListModel::clear()
+{
+    setItems({});
+}
+
+void ThumbListModel::pressAt(QPoint content, bool shift)
+{
+    if (locked_)
+        return;
+    const Snapshot before = snapshot();
+    sel_.flg = GridSelection::ItemNoGet(items_, sel_, content.x(), content.y(), shift);
+    // Every press reports, even one that left the selection as it was.
+    announce(before, true);
+}
+
+bool ThumbListModel::insideSelection(QPoint content) const
+{
+    return GridSelection::ItemClickInside(items_, content.x(), content.y());
+}
+
+void ThumbListModel::selectAll()
+{
+    if (locked_)
+        return;
+    const Snapshot before = snapshot();
+    GridSelection::SelectAll(items_, sel_);
+    announce(before, true);
+}
+
+void ThumbListModel::unselect()
+{
+    const Snapshot before = snapshot();
+    GridSelection::ItemUnselect(items_, sel_);
+    announce(before, true);
+}
+
+void ThumbListModel::rotate(bool left)
+{
+    if (locked_)
+        return;
+    const std::vector<int> which = targets();
+    if (which.empty())
+        return;
+    for (const int i : which) {
+        ItemRecord& r = items_[static_cast<size_t>(i)];
+        if (r.pict.isNull())
+            continue;
+        r.pict = Globals::gRotateImage(r.pict, left ? 3 : 1);
+        r.rot = GridSelection::RotateImageCnt(r.rot, left ? -1 : 1);
+        std::swap(r.w, r.h);
+    }
+    emit itemsChanged();
+}
+
+int ThumbListModel::layout(int width)
+{
+    return GridLayout::layoutAll(items_, width);
+}

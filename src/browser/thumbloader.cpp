@@ -1,0 +1,112 @@
+#include "browser/thumbloader.h"
+
+#include "browser/thumblistmodel.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+ThumbLoader::ThumbLoader(ThumbListModel& model, QObject* parent) : QObject(parent), model_(model)
+{
+    connect(&runner_, &JobRunner::started, this, [this](int mode, const QString& text, int max) {
+        model_.setLocked(true);
+        emit started(mode, text, max);
+    });
+    connect(&runner_, &JobRunner::rangeChanged, this, &ThumbLoader::rangeChanged);
+    connect(&runner_, &JobRunner::progressChanged, this, &ThumbLoader::progressChanged);
+    connect(&runner_, &JobRunner::finished, this, &ThumbLoader::onFinished);
+    connect(&runner_, &JobRunner::ended, this, &ThumbLoader::onEnded);
+}
+
+ThumbLoader::~ThumbLoader()
+{
+    runner_.cancel();
+}
+
+bool ThumbLoader::load(const QString& folder)
+{
+    const QFileInfo fi(folder);
+    if (folder.isEmpty() || !fi.isDir())
+        return true;
+    if (busy() && runner_.mode() != FolderLoadJob::kMode) {
+        waiting_ = fi.absoluteFilePath();
+        return false;
+    }
+    startLoad(fi.absoluteFilePath());
+    return true;
+}
+
+void ThumbLoader::startLoad(const QString& folder)
+{
+    done_ = nullptr;
+    runner_.start(std::make_unique<FolderLoadJob>(folder, ScanSettings::fromPreferences()));
+}
+
+void ThumbLoader::clear()
+{
+    if (busy() && runner_.mode() != FolderLoadJob::kMode) {
+        waiting_ = QString();
+        return;
+    }
+    waiting_.reset();
+    runner_.cancel();
+    model_.clear();
+}
+
+bool ThumbLoader::startJob(std::unique_ptr<WorkerJob> job, std::function<void(WorkerJob&)> done)
+{
+    if (!job || busy())
+        return false;
+    done_ = std::move(done);
+    runner_.start(std::move(job));
+    return true;
+}
+
+void ThumbLoader::requestStop()
+{
+    runner_.requestStop();
+}
+
+void ThumbLoader::cancel()
+{
+    waiting_.reset();
+    done_ = nullptr;
+    runner_.cancel();
+}
+
+void ThumbLoader::onFinished(WorkerJob* job)
+{
+    model_.setLocked(false);
+    if (auto* load = dynamic_cast<FolderLoadJob*>(job)) {
+        FolderLoadResult result = load->takeResult();
+        model_.setItems(std::move(result.items));
+        result.items = {};
+        emit loaded(result);
+        return;
+    }
+    const auto done = std::move(done_);
+    done_ = nullptr;
+    if (done)
+        done(*job);
+}
+
+void ThumbLoader::onEnded(int mode)
+{
+    model_.setLocked(busy());
+    emit ended(mode);
+    if (busy() || !waiting_)
+        return;
+    const QString folder = *waiting_;
+    waiting_.reset();
+    if (folder.isEmpty())
+        model_.clear();
+    else
+        startLoad(folder);
+}
+
+void ThumbLoader::waitForFinished()
+{
+    while (busy() || waiting_) {
+        runner_.waitForFinished();
+        QCoreApplication::sendPostedEvents(this);
+    }
+}

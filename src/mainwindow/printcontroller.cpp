@@ -1,0 +1,94 @@
+#include "mainwindow/printcontroller.h"
+
+#include "app/commandbinding.h"
+#include "browser/gridselection.h"
+#include "browser/thumblistmodel.h"
+#include "print/printsetting.h"
+#include "printui/printsettingdlg.h"
+#include "printui/printsheet.h"
+
+#include <QAction>
+
+PrintController::PrintController(ThumbListModel& model, QWidget& window, QObject* parent)
+    : QObject(parent), model_(model), window_(window)
+{
+    pageSetup_ = own("FilePageSetup", [this] { PrintSetup(); });
+    printSetup_ = own("FilePrintSetup", [this] { ShowPanel(); });
+    printCommand_ = own("FilePrint", [this] { PrintImage(); });
+    add_ = own("ThmbAdd", [this] { AddPrintItem(); });
+    remove_ = own("ThmbRemove", [this] { RemovePrintItem(); });
+}
+
+PrintController::~PrintController() = default;
+
+QAction* PrintController::own(const char* menuItem, std::function<void()> command)
+{
+    return Commands::create(QString::fromLatin1(menuItem), this, &window_, std::move(command));
+}
+
+void PrintController::InitPrintSetting()
+{
+    if (print_)
+        return;
+    print_ = new PrintSetting(this);
+    print_->InitApp();
+    connect(print_, &PrintSetting::commandStatesChanged, this, &PrintController::stateChanged);
+    emit stateChanged();
+}
+
+void PrintController::ClosePrintSetting()
+{
+    if (print_)
+        print_->CloseApp();
+}
+
+void PrintController::AddPrintItem()
+{
+    if (!print_ || model_.locked())
+        return;
+    for (const int i : model_.targets())
+        print_->AddPrintItemSingle(*model_.item(i));
+    emit stateChanged();
+}
+
+void PrintController::RemovePrintItem()
+{
+    if (!print_ || model_.locked())
+        return;
+    for (const int i : model_.targets())
+        print_->RemovePrintItemSingle(model_.item(i)->path);
+    emit stateChanged();
+}
+
+QSet<QString> PrintController::listedPaths() const
+{
+    return print_ ? print_->listedPaths() : QSet<QString>();
+}
+
+int PrintController::GetPrintStat() const
+{
+    const PrintSetting* print = print_;
+    return GridSelection::GetPrintStat(model_.items(), [print](const QString& path) {
+        return print && print->GetPrintItem(path) >= 0;
+    });
+}
+
+// Page setup and the print engine join here.
+void PrintController::PrintSetup() {}
+void PrintController::PrintImage() {}
+
+void PrintController::ShowPanel()
+{
+    if (!print_)
+        return;
+    PrintSetting* print = print_;
+    // A page setup exists once its text does.
+    const auto hasPageSetup = [print] {
+        return !print->pPrintSetup.value(QStringLiteral("SetupString")).toString().isEmpty();
+    };
+    PrintSettingDlg* sheet = PrintSheet::ShowPanel(*print, &window_, hasPageSetup);
+    if (!sheet)
+        return;
+    // Rows deleted in the sheet take their print badges with them.
+    connect(sheet, &QDialog::finished, this, &PrintController::stateChanged);
+}
