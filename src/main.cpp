@@ -2,7 +2,6 @@
 #include "app/appwindows.h"
 #include "core/filetypes.h"
 #include "mainwindow/window1.h"
-#include "prefs/showprefdlg.h"
 
 #include <QTimer>
 
@@ -11,8 +10,7 @@ int main(int argc, char** argv)
     FileTypes::_Initialize();
     App app(argc, argv);
     appwindows::setMainWindowFactory([] { return Window1::instance(); });
-    // The dialog stores the values and commits them; the window follows.
-    app.setPrefDialog([] { Prefs::ShowPrefDlg(Window1::existing()); });
+    app.setPrefDlgRunner([] { Window1::instance()->ShowPrefDlg(); });
 
     // The preferences must be loaded before the main window opens: it reads
     // them as it builds itself.

@@ -1,5 +1,6 @@
 // Baseline for bench_folder_load: the same folder walk on one thread, with
-// libexif reading each file's Exif data and Qt decoding the thumbnail.
+// libexif reading each file's Exif data and Qt decoding the thumbnail, which
+// is then dropped: the peer a user compares with keeps nothing.
 
 #include "peakmemory.h"
 
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 
 int main(int argc, char** argv)
 {
@@ -31,7 +31,7 @@ int main(int argc, char** argv)
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });
-    std::vector<QImage> thumbs;
+    size_t thumbs = 0;
     for (const QString& name : names) {
         const QString suffix = QFileInfo(name).suffix().toLower();
         if (suffix != QLatin1String("jpg") && suffix != QLatin1String("jpeg") && suffix != QLatin1String("jpe"))
@@ -42,12 +42,12 @@ int main(int argc, char** argv)
         if (ed->data && ed->size > 0) {
             QImage img = QImage::fromData(ed->data, static_cast<int>(ed->size), "JPEG");
             if (!img.isNull())
-                thumbs.push_back(std::move(img));
+                ++thumbs;
         }
         exif_data_unref(ed);
     }
     const qint64 ms = clock.elapsed();
     std::printf("files %lld\nthumbnails %zu\ntime_ms %lld\npeak_mb %.1f\n", static_cast<long long>(names.size()),
-                thumbs.size(), static_cast<long long>(ms), peakMemoryMB());
+                thumbs, static_cast<long long>(ms), peakMemoryMB());
     return 0;
 }

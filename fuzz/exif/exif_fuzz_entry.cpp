@@ -41,6 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     reader.Orientation = true;
     reader.NoThumb = (size % 2) == 0;
     reader.GetThumbNail();
+    reader.GetThumbNailCompressed();
+    if (!reader.ThumbnailJpeg.isEmpty())
+        exifGPS::DecodeJpegThumbnail(reader.ThumbnailJpeg);
 
     CancelAsker asker;
     reader.SaveThumbNail(asker);

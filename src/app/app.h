@@ -47,14 +47,14 @@ public:
     bool _HelpReadme_Action();
     bool _WinWindow1_Action();
     void ShowPrefDlg();
+    // The preferences dialog lives above this library: the main window
+    // installs how one run of it goes. Empty: the command does nothing.
+    void setPrefDlgRunner(std::function<void()> runner) { prefDlgRunner_ = std::move(runner); }
 
     // The window that _WinWindow1_Action brings to the front; the main
     // window registers itself so that this library does not depend on it.
     void setMainWindow(QWidget* w) { mainWindow_ = w; }
     QWidget* mainWindow() const { return mainWindow_; }
-    // What ShowPrefDlg runs: the preferences dialog of the prefs library,
-    // which lies above this one, is given in by the program's main.
-    void setPrefDialog(std::function<void()> run) { prefDialog_ = std::move(run); }
 
 private:
     void InitApp();
@@ -74,5 +74,5 @@ private:
     void quitAfterDocuments();
 
     QPointer<QWidget> mainWindow_;
-    std::function<void()> prefDialog_;
+    std::function<void()> prefDlgRunner_;
 };

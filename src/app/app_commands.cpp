@@ -58,8 +58,8 @@ void App::GenAboutPanel()
 
 void App::ShowPrefDlg()
 {
-    if (prefDialog_)
-        prefDialog_();
+    if (prefDlgRunner_)
+        prefDlgRunner_();
 }
 
 void App::InitMenu()

@@ -112,10 +112,11 @@ std::optional<ItemRecord> readEntry(exifGPS& reader, const QString& folder, cons
     return r;
 }
 
+// One reader per core: readers mostly wait for the disk.
 int readerThreads()
 {
     const unsigned n = std::thread::hardware_concurrency();
-    return static_cast<int>(std::clamp(n, 1u, 4u));
+    return static_cast<int>(std::clamp(n, 1u, 16u));
 }
 
 } // namespace

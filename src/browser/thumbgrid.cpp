@@ -205,26 +205,34 @@ int ThumbGrid::GetPrintStat() const
 
 namespace {
 // The menu bar names a command in full ("サムネイルを左に回転"); the
-// contextual menu shows the same action under its short caption while the
-// menu is up, and the full one comes back with the menu's end.
+// contextual menu shows the same action under its short caption and without
+// its shortcut while the menu is up, and both come back with the menu's end.
 class CaptionKeeper : public QObject {
 public:
     using QObject::QObject;
     ~CaptionKeeper() override
     {
-        for (const auto& [action, text] : saved_) {
-            if (action)
-                action->setText(text);
+        for (const Saved& s : saved_) {
+            if (s.action) {
+                s.action->setText(s.text);
+                s.action->setShortcutVisibleInContextMenu(s.shortcutShown);
+            }
         }
     }
     void show(QAction* action, const QString& caption)
     {
-        saved_.emplace_back(action, action->text());
+        saved_.push_back({action, action->text(), action->isShortcutVisibleInContextMenu()});
         action->setText(caption);
+        action->setShortcutVisibleInContextMenu(false);
     }
 
 private:
-    std::vector<std::pair<QPointer<QAction>, QString>> saved_;
+    struct Saved {
+        QPointer<QAction> action;
+        QString text;
+        bool shortcutShown;
+    };
+    std::vector<Saved> saved_;
 };
 
 QAction* actionFor(const GridContextActions& a, GridSelection::ContextEntry e)

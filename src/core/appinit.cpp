@@ -106,7 +106,9 @@ void InitPref(const QColor& highlight)
     for (int i = 63; i <= 69; ++i)
         gPref[i] = 0;
     gPref[prefPrtCutMarkClr] = Globals::gClrCtoI(gClr[1]);
-    gPref[prefPrtDefaultArea] = 1;
+    // The row of "縦 - A4" in the area pop-up: the area new print-list
+    // entries get when the user has chosen none.
+    gPref[prefPrtDefaultArea] = 0;
     gPref[prefPrtResolution] = 5;
     gPref[prefPrtShowFrame] = 1;
     gPref[prefPrtAutoRotate] = 0;

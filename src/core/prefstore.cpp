@@ -63,6 +63,26 @@ qint64 sanitize(int index, qint64 value)
         return std::clamp<qint64>(value, 0, 2);
     case prefPrtResolution:
         return value == 1 ? 1 : 5;
+    // On/off preferences become 0 or 1, so that the preferences dialog and
+    // every reader agree whatever test they make. Two are on only at
+    // exactly 1, as their readers have always taken them.
+    case prefKeepExpert:
+    case prefPrtCutMarks:
+        return value == 1 ? 1 : 0;
+    case prefBeep:
+    case prefMarkGxFolder:
+    case prefExifRotate:
+    case prefCamAutoSelect:
+    case prefCamEject:
+    case prefNoThumb:
+    case prefShowExtn:
+    case prefPrtKeepSetup:
+    case prefPlainImages:
+    case prefPrtForceBottom:
+    case prefPrtShowFrame:
+    case prefPrtAutoRotate:
+    case prefPrtNoDialog2nd:
+        return value >= 1 ? 1 : 0;
     default:
         return value;
     }

@@ -8,7 +8,8 @@
 namespace PrefStore {
 
 // The value a stored entry may take: colours keep their low 24 bits, counts,
-// pages and modes are clamped to what their readers can use.
+// pages and modes are clamped to what their readers can use, on/off
+// preferences become 0 or 1.
 qint64 sanitize(int index, qint64 value);
 
 // Creates the folder when it is missing (and reads nothing); otherwise reads

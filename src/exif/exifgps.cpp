@@ -25,8 +25,20 @@ void exifGPS::GetExif()
 
 void exifGPS::GetThumbNail()
 {
+    ReadThumbNail(true);
+}
+
+void exifGPS::GetThumbNailCompressed()
+{
+    ReadThumbNail(false);
+}
+
+void exifGPS::ReadThumbNail(bool decode)
+{
     InitVal();
-    ret = LoadFile();
+    ThumbnailJpeg.clear();
+    ThumbnailSize = QSize();
+    ret = LoadFile(Extent::Thumbnail);
     if (!ret)
         return;
     if (!IFD1.hasKey(QStringLiteral("Compression"))) {
@@ -34,7 +46,7 @@ void exifGPS::GetThumbNail()
     } else {
         switch (IFD1.intValue(QStringLiteral("Compression"))) {
         case 6:
-            ret = GetThumbNailJPEG();
+            ret = (!decode && KeepThumbNailJPEG()) || GetThumbNailJPEG();
             break;
         case 1:
             ret = GetThumbNailTIFF();

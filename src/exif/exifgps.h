@@ -23,6 +23,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -47,10 +48,24 @@ public:
     qint64 IFDg_Max = 0;        // GPS entry count, 0 when the file has none
     QImage Thumbnail;
     qint64 Rotate = 0;          // 0 none, 1 quarter right, 2 half, 3 quarter left
+    QByteArray ThumbnailJpeg;   // GetThumbNailCompressed: the JPEG thumbnail as it stands
+    QSize ThumbnailSize;        // and its pixel size with Rotate applied
 
     // ---- public operations ----
+    // Decodes all four directories.
     void GetExif();
+    // Reads only what the thumbnail needs: IFD0 for the link to IFD1 and
+    // its Orientation, and IFD1; the Exif and GPS directories stay empty.
     void GetThumbNail();
+    // As GetThumbNail, but a JPEG thumbnail stays compressed: its bytes go
+    // to ThumbnailJpeg and its size, read from the JPEG header, to
+    // ThumbnailSize; Thumbnail is then null. A strip, the placeholder and a
+    // JPEG whose header is not taken (decoded as GetThumbNail does) come in
+    // Thumbnail as from GetThumbNail.
+    void GetThumbNailCompressed();
+    // A JPEG thumbnail decoded from memory, not turned; null when it cannot
+    // be decoded or claims more pixels than a thumbnail may have.
+    static QImage DecodeJpegThumbnail(const QByteArray& jpeg);
     // Saves the embedded thumbnail to a file the asker chooses. ret is true
     // when written or when the user cancelled.
     void SaveThumbNail(ThumbSaveAsker& asker);
@@ -90,13 +105,15 @@ private:
     friend class ExifReaderTest;
 
     // ---- container and walk ----
-    bool LoadFile();
+    enum class Extent { Everything, Thumbnail };
+    bool LoadFile(Extent extent = Extent::Everything);
     void InitVal();
     bool WalkDirectory(ExifStream& s, int order, qint64 pos, QList<IfdEntry>& dir, qint64& count,
                        bool isIfd0);
 
     // ---- directory decoders ----
     void LoadFileIFD0(ExifStream& s, int order);
+    void LoadFileIFD0Orientation(ExifStream& s, int order);
     void LoadFileIFD1(ExifStream& s, int order);
     void DecodeByTagTable(ExifStream& s, int order, const QList<IfdEntry>& dir, qint64 dirPos,
                           std::span<const TagRule> rules, ExifDict& out);
@@ -149,6 +166,8 @@ private:
     QString GetInfo6() const;
 
     // ---- thumbnail ----
+    void ReadThumbNail(bool decode);
+    bool KeepThumbNailJPEG();
     bool GetThumbNailJPEG();
     bool GetThumbNailTIFF();
     bool GetThumbNailTIFFalt(const QByteArray& strip, qint64 width, qint64 height);

@@ -36,9 +36,19 @@ constexpr TagRule kIfd0Rules[] = {
     {33432, "Copyright", TagKind::Present},
 };
 
+// What the thumbnail needs of IFD0.
+constexpr TagRule kIfd0ThumbnailRules[] = {
+    {274, "Orientation", TagKind::FirstShort},
+};
+
 } // namespace
 
 void exifGPS::LoadFileIFD0(ExifStream& s, int order)
 {
     DecodeByTagTable(s, order, IFD0_Dir, IFD0_Offset, kIfd0Rules, IFD0);
+}
+
+void exifGPS::LoadFileIFD0Orientation(ExifStream& s, int order)
+{
+    DecodeByTagTable(s, order, IFD0_Dir, IFD0_Offset, kIfd0ThumbnailRules, IFD0);
 }

@@ -35,18 +35,24 @@ public:
         if (path.isEmpty() || !QFileInfo(path).isFile())
             return false;
         file_.setFileName(path);
-        return file_.open(QIODevice::ReadOnly);
+        // Unbuffered: each need() below is one read of exactly what the walk
+        // asks for, the whole APP1 segment in one once its length is known.
+        return file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     // Makes the first n bytes available when the file has them.
     void need(qint64 n)
     {
         n = qMin(n, kMaxPrefix);
-        if (n <= data_.size())
+        const qsizetype have = data_.size();
+        if (n <= have)
             return;
-        if (bytes_)
+        if (bytes_) {
             data_ = bytes_->left(qsizetype(n));
-        else
-            data_.append(file_.read(n - data_.size()));
+            return;
+        }
+        data_.resize(qsizetype(n));
+        const qint64 got = file_.read(data_.data() + have, n - have);
+        data_.resize(have + qsizetype(qMax<qint64>(got, 0)));
     }
     QByteArray& data() { return data_; }
 
@@ -92,7 +98,7 @@ bool exifGPS::ReadSegments(const QString& path, const std::optional<QByteArray>&
     return true;
 }
 
-bool exifGPS::LoadFile()
+bool exifGPS::LoadFile(Extent extent)
 {
     IFDe_Offset = 0;
     IFDg_Offset = 0;
@@ -120,19 +126,24 @@ bool exifGPS::LoadFile()
     const quint32 link = s.read32(order);
     IFD1_Offset = link == 0 ? 0 : offset + qint64(link);
 
-    if (IFDe_Offset > 0)
+    // The thumbnail needs neither the Exif nor the GPS directory.
+    const bool everything = extent == Extent::Everything;
+    if (everything && IFDe_Offset > 0)
         WalkDirectory(s, order, IFDe_Offset, IFDe_Dir, IFDe_Max, false);
-    if (IFDg_Offset > 0)
+    if (everything && IFDg_Offset > 0)
         WalkDirectory(s, order, IFDg_Offset, IFDg_Dir, IFDg_Max, false);
     if (IFD1_Offset > 0)
         WalkDirectory(s, order, IFD1_Offset, IFD1_Dir, IFD1_Max, false);
 
-    LoadFileIFD0(s, order);
+    if (everything)
+        LoadFileIFD0(s, order);
+    else
+        LoadFileIFD0Orientation(s, order);
     if (IFD1_Offset > 0)
         LoadFileIFD1(s, order);
-    if (IFDe_Offset > 0)
+    if (everything && IFDe_Offset > 0)
         LoadFileIFDexif(s, order);
-    if (IFDg_Offset > 0)
+    if (everything && IFDg_Offset > 0)
         LoadFileIFDGPS(s, order);
     seg_ = std::move(s);
     return true;

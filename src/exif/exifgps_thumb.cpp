@@ -1,6 +1,7 @@
 // Embedded thumbnail into a picture, decoded from memory: no work files, so
 // concurrent readers can never hand one picture another's thumbnail.
 #include "exif/exifgps.h"
+#include "exif/jpegheader.h"
 #include "exif/rotateimage.h"
 
 #include <QBuffer>
@@ -72,6 +73,25 @@ std::optional<QByteArray> exifGPS::RgbStripBytes(qint64& width, qint64& height) 
     return strip;
 }
 
+QImage exifGPS::DecodeJpegThumbnail(const QByteArray& jpeg)
+{
+    return decodeJpeg(jpeg);
+}
+
+bool exifGPS::KeepThumbNailJPEG()
+{
+    std::optional<QByteArray> bytes = JpegThumbnailBytes();
+    if (!bytes)
+        return false;
+    const QSize size = jpegFrameSize(*bytes);
+    if (!size.isValid() || qint64(size.width()) * size.height() > kMaxThumbPixels)
+        return false;
+    ThumbnailJpeg = std::move(*bytes);
+    ThumbnailSize = size;
+    Thumbnail = QImage();
+    return true;
+}
+
 bool exifGPS::GetThumbNailJPEG()
 {
     const std::optional<QByteArray> bytes = JpegThumbnailBytes();
@@ -111,7 +131,7 @@ void exifGPS::GetThumbNailOrientation()
 {
     Rotate = 0;
     const QString key = QStringLiteral("Orientation");
-    if (Thumbnail.isNull() || !Orientation)
+    if ((Thumbnail.isNull() && ThumbnailJpeg.isEmpty()) || !Orientation)
         return;
     // Cameras write the turn for the main image only; a thumbnail that has
     // its own says so in IFD1, and that one wins.
@@ -131,7 +151,10 @@ void exifGPS::GetThumbNailOrientation()
     default:
         return;
     }
-    Thumbnail = Globals::gRotateImage(Thumbnail, int(Rotate));
+    if (!Thumbnail.isNull())
+        Thumbnail = Globals::gRotateImage(Thumbnail, int(Rotate));
+    if (Rotate % 2 == 1)
+        ThumbnailSize.transpose();
 }
 
 void exifGPS::GetThumbNailNoThumb()

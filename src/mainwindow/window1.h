@@ -129,6 +129,9 @@ public:
     // Applies changed preferences: colours, and the volume rows when the
     // volume mode changed. Runs on every Preferences::changed.
     void ResetPrefs(bool volumeModeChanged);
+    // One run of the preferences dialog over this window; a save is applied
+    // at once.
+    void ShowPrefDlg();
 
     // Colour integers of the panes, taken from the preferences when the
     // window opens and again after the preferences dialog.

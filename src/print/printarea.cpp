@@ -75,4 +75,17 @@ int psgSizeComp(qint64 paper, qint64 area, qint64 tolerance)
     return 0;
 }
 
+int areaForPopupRow(qint64 row)
+{
+    if (row < 0 || row >= kPopupRows || row == kPopupSeparatorRow)
+        return 0;
+    return row < kPopupSeparatorRow ? int(row) + 1 : int(row);
+}
+
+QString defaultAreaName(qint64 popupRow)
+{
+    const int area = areaForPopupRow(popupRow);
+    return QString::fromUtf8(kAreas[static_cast<size_t>(area == 0 ? kFirstArea : area)].name);
+}
+
 } // namespace PrintSettingGlobal

@@ -30,4 +30,15 @@ int psgSizeComp(qint64 paper, qint64 area, qint64 tolerance);
 // Row of the name in the table (1..16), or 0 when no entry has it.
 int areaIndex(const QString& name);
 
+// The area pop-ups hold 17 rows: areas 1..8, a separator (row 8), areas
+// 9..16. The area (1..16) a row stands for, or 0 for the separator and
+// anything outside the rows.
+inline constexpr int kPopupRows = 17;
+inline constexpr int kPopupSeparatorRow = 8;
+int areaForPopupRow(qint64 row);
+
+// The area new print-list entries get for the default-area preference (a
+// pop-up row): "縦 - A4" when the preference names no area.
+QString defaultAreaName(qint64 popupRow);
+
 } // namespace PrintSettingGlobal

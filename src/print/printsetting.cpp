@@ -56,6 +56,7 @@ void PrintSetting::AddPrintItemSingle(const ItemRecord& item)
     PrintItem e;
     e.fname = item.fname;
     e.path = item.path;
+    e.areaName = PrintSettingGlobal::defaultAreaName(pPref[11]);
     e.rotate = item.rotate;
     e.aspect = item.aspect;
     pPitem.push_back(std::move(e));

@@ -186,6 +186,7 @@ TEST_F(ThumbGridTest, RightClickInsideTheSelectionKeepsIt)
 TEST_F(ThumbGridTest, ContextMenuShowsTheSharedActionsAndFollowsThePrintList)
 {
     QAction left("サムネイルを左に回転"), right("サムネイルを右に回転"), exif("Exif情報");
+    left.setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
     QAction add("印刷リストに追加"), remove("印刷リストから削除");
     grid.setContextActions({&left, &right, &exif, &add, &remove});
     QObject::connect(&add, &QAction::triggered, [this] { addTargets(); });
@@ -212,9 +213,11 @@ TEST_F(ThumbGridTest, ContextMenuShowsTheSharedActionsAndFollowsThePrintList)
         EXPECT_TRUE(menu->actions().contains(&add));
         EXPECT_TRUE(menu->actions().contains(&left));
         EXPECT_EQ(left.text(), "左に回転");
+        EXPECT_FALSE(left.isShortcutVisibleInContextMenu());   // as the menu always looked
         add.trigger();
     }
     EXPECT_EQ(left.text(), "サムネイルを左に回転");   // the menu's caption is back
+    EXPECT_TRUE(left.isShortcutVisibleInContextMenu());
     ASSERT_EQ(print.pPitem.size(), 1u);
     EXPECT_EQ(print.pPitem[0].path, model.items()[1].path);
     EXPECT_EQ(grid.GetPrintStat(), 1);

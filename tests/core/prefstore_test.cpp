@@ -182,8 +182,10 @@ TEST_F(PrefStoreTest, LegacyFileGivesNinePrintSettingsAndStrings)
                                          {9, 69}, {11, 71}, {13, 73}, {32, 74}};
     auto expected = defaults;
     for (const auto& [position, index] : moved)
-        expected[index] = 900 + position;
+        expected[index] = PrefStore::sanitize(index, 900 + position);
     EXPECT_EQ(gPref, expected);
+    EXPECT_EQ(gPref[66], 906) << "a length keeps its value";
+    EXPECT_EQ(gPref[68], 1) << "an on/off preference becomes 1";
     EXPECT_EQ(gPrefS[1], "PICT:old");
     EXPECT_EQ(gPrefS[2], "JPEG:jpe;jpeg;jpg");
 }
@@ -196,7 +198,7 @@ TEST_F(PrefStoreTest, ShortLegacyFileMovesOnlyWhatItHas)
     writeFile("pref", PrefFile::write(legacy));
     PrefStore::LoadPref(folder);
     EXPECT_EQ(gPref[69], 1);
-    EXPECT_EQ(gPref[71], 1);   // default, position 11 missing
+    EXPECT_EQ(gPref[71], 0);   // default, position 11 missing
     EXPECT_EQ(gPref[73], 1);   // default
     EXPECT_EQ(gPref[74], 0);   // default, position 32 missing
 }
@@ -256,4 +258,37 @@ TEST_F(PrefStoreTest, SavedCountsFollowTheCountEntries)
     ASSERT_TRUE(back);
     EXPECT_EQ(back->numbers.size(), 6);
     EXPECT_EQ(back->strings.size(), 1);
+}
+
+// A flag stored as anything but 0 or 1 loads as the value every reader and
+// the preferences dialog agree on.
+TEST_F(PrefStoreTest, OnOffPreferencesLoadAsZeroOrOne)
+{
+    struct Case {
+        int index;
+        qint64 stored;
+        qint64 loaded;
+    };
+    const Case cases[] = {
+        {prefBeep, 2, 1},           {prefBeep, -3, 0},          {prefMarkGxFolder, 7, 1},
+        {prefExifRotate, 0, 0},     {prefNoThumb, 5, 1},        {prefShowExtn, 1, 1},
+        {prefCamAutoSelect, 9, 1},  {prefCamEject, -1, 0},      {prefPlainImages, 2, 1},
+        {prefPrtKeepSetup, 3, 1},   {prefPrtForceBottom, -5, 0}, {prefPrtShowFrame, 4, 1},
+        {prefPrtAutoRotate, 2, 1},  {prefPrtNoDialog2nd, 8, 1},
+        // On only at exactly 1, as their readers test.
+        {prefKeepExpert, 2, 0},     {prefKeepExpert, 1, 1},     {prefPrtCutMarks, 2, 0},
+        {prefPrtCutMarks, 1, 1},
+        // Not on/off: kept.
+        {prefPrtBottomMargin, 123, 123}, {prefPrtCutMarkAdj, -45, -45}, {prefPrtDefaultArea, 9, 9},
+    };
+    for (const Case& c : cases) {
+        PrefFile::Contents contents;
+        for (int i = 0; i <= 100; ++i)
+            contents.numbers.append(gPref[static_cast<size_t>(i)]);
+        contents.numbers[c.index] = c.stored;
+        contents.strings = {QStringLiteral("50")};
+        writeFile("pref2", PrefFile::write(contents));
+        PrefStore::LoadPref(folder);
+        EXPECT_EQ(gPref[static_cast<size_t>(c.index)], c.loaded) << "index " << c.index << " stored " << c.stored;
+    }
 }

@@ -56,13 +56,18 @@ protected:
         r.GetExif();
         return r;
     }
-    static exifGPS readThumb(const QByteArray& bytes, bool orientation = true, bool noThumb = false)
+    // Reads `bytes` with GetThumbNail, or GetThumbNailCompressed.
+    static exifGPS readThumb(const QByteArray& bytes, bool orientation = true, bool noThumb = false,
+                             bool compressed = false)
     {
         exifGPS r;
         r.Orientation = orientation;
         r.NoThumb = noThumb;
         r.setSourceBytes(bytes);
-        r.GetThumbNail();
+        if (compressed)
+            r.GetThumbNailCompressed();
+        else
+            r.GetThumbNail();
         return r;
     }
 };

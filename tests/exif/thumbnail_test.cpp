@@ -1,6 +1,9 @@
 // Thumbnail extraction: JPEG and RGB strip, placeholder, orientation.
 #include "exifreadertest.h"
 
+#include "exif/rotateimage.h"
+
+#include <functional>
 #include <optional>
 
 using namespace fixture;
@@ -177,13 +180,16 @@ TEST_F(ExifReaderTest, UnusableThumbnailsGiveFalseOrThePlaceholder)
         JpegSpec s = withThumb(Order::II, JpegSpec::Thumb::Jpeg, 6);
         c.change(s);
         const QByteArray file = makeJpeg(s);
-        exifGPS r = readThumb(file, true, false);
-        EXPECT_FALSE(r.ret) << c.what;
-        r = readThumb(file, true, true);
-        ASSERT_TRUE(r.ret) << c.what;
-        // The placeholder stays upright whatever either directory says.
-        EXPECT_EQ(r.Rotate, 0) << c.what;
-        EXPECT_EQ(r.Thumbnail.size(), QSize(160, 120)) << c.what;
+        for (const bool compressed : {false, true}) {
+            exifGPS r = readThumb(file, true, false, compressed);
+            EXPECT_FALSE(r.ret) << c.what;
+            r = readThumb(file, true, true, compressed);
+            ASSERT_TRUE(r.ret) << c.what;
+            EXPECT_TRUE(r.ThumbnailJpeg.isEmpty()) << c.what;
+            // The placeholder stays upright whatever either directory says.
+            EXPECT_EQ(r.Rotate, 0) << c.what;
+            EXPECT_EQ(r.Thumbnail.size(), QSize(160, 120)) << c.what;
+        }
     }
 }
 
@@ -263,4 +269,91 @@ TEST_F(ExifReaderTest, GetExifLeavesThumbnailAlone)
     EXPECT_TRUE(r.IFD0.isEmpty());
     EXPECT_EQ(r.Thumbnail, t);
     EXPECT_EQ(r.Rotate, 3);
+}
+
+// ---- the thumbnail kept compressed ----
+
+TEST_P(ThumbnailBothOrders, CompressedKeepsTheEmbeddedBytesAndTheTurnedSize)
+{
+    struct Case { int ifd0; int ifd1; qint64 rotate; QSize size; };
+    const Case cases[] = {{0, 0, 0, {160, 120}}, {0, 1, 0, {160, 120}}, {0, 3, 2, {160, 120}},
+                          {0, 6, 1, {120, 160}}, {0, 8, 3, {120, 160}}, {6, 0, 1, {120, 160}},
+                          {6, 1, 0, {160, 120}}};
+    for (const Case& c : cases) {
+        JpegLayout where;
+        JpegSpec s = withThumb(GetParam(), JpegSpec::Thumb::Jpeg, c.ifd1);
+        if (c.ifd0)
+            s.ifd0.append(Tag::shorts(274, {c.ifd0}));
+        const QByteArray file = makeJpeg(s, &where);
+        const exifGPS kept = readThumb(file, true, false, true);
+        ASSERT_TRUE(kept.ret) << c.ifd0 << c.ifd1;
+        EXPECT_TRUE(kept.Thumbnail.isNull()) << c.ifd0 << c.ifd1;
+        EXPECT_EQ(kept.ThumbnailJpeg, where.thumbBytes) << c.ifd0 << c.ifd1;
+        EXPECT_EQ(kept.ThumbnailSize, c.size) << c.ifd0 << c.ifd1;
+        EXPECT_EQ(kept.Rotate, c.rotate) << c.ifd0 << c.ifd1;
+        // Decoded and turned later, it is the picture GetThumbNail makes.
+        const exifGPS decoded = readThumb(file);
+        QImage later = exifGPS::DecodeJpegThumbnail(kept.ThumbnailJpeg);
+        if (kept.Rotate != 0)
+            later = Globals::gRotateImage(later, int(kept.Rotate));
+        EXPECT_EQ(later, decoded.Thumbnail) << c.ifd0 << c.ifd1;
+    }
+    const exifGPS off = readThumb(makeJpeg(withThumb(GetParam(), JpegSpec::Thumb::Jpeg, 6)), false, false, true);
+    EXPECT_EQ(off.ThumbnailSize, QSize(160, 120));
+    EXPECT_EQ(off.Rotate, 0);
+}
+
+TEST_F(ExifReaderTest, CompressedLeavesStripsAndPlaceholdersDecoded)
+{
+    const exifGPS strip = readThumb(makeJpeg(withThumb(Order::MM, JpegSpec::Thumb::Rgb, 6)), true, false, true);
+    ASSERT_TRUE(strip.ret);
+    EXPECT_TRUE(strip.ThumbnailJpeg.isEmpty());
+    EXPECT_EQ(strip.Thumbnail.size(), QSize(120, 160));
+    const exifGPS none = readThumb(makeJpeg(withThumb(Order::II, JpegSpec::Thumb::None)), true, true, true);
+    ASSERT_TRUE(none.ret);
+    EXPECT_TRUE(none.ThumbnailJpeg.isEmpty());
+    EXPECT_EQ(none.Thumbnail.size(), QSize(160, 120));
+}
+
+TEST_F(ExifReaderTest, CompressedRefusesWhatGetThumbNailRefuses)
+{
+    // A JPEG that claims more pixels than a thumbnail may have, one whose
+    // header the size reader does not take, and one that is no JPEG.
+    const QByteArray cases[] = {
+        QByteArray("\xFF\xD8\xFF\xC0\x00\x0B\x08\x10\x00\x10\x00\x01\x01\x11\x00\xFF\xD9", 17),
+        QByteArray("\xFF\xD8\xFF\xC3\x00\x0B\x08\x00\x10\x00\x10\x01\x01\x11\x00\xFF\xD9", 17),
+        QByteArray("not a picture"),
+    };
+    for (const QByteArray& thumb : cases) {
+        JpegSpec s = withThumb(Order::II, JpegSpec::Thumb::Jpeg);
+        s.thumbJpeg = thumb;
+        const QByteArray file = makeJpeg(s);
+        EXPECT_FALSE(readThumb(file).ret);
+        const exifGPS r = readThumb(file, true, false, true);
+        EXPECT_FALSE(r.ret);
+        EXPECT_TRUE(r.ThumbnailJpeg.isEmpty());
+    }
+}
+
+TEST_F(ExifReaderTest, ThumbnailPathReadsNoExifOrGpsDirectory)
+{
+    JpegSpec s = JpegSpec::typical(Order::MM);
+    s.ifd0.removeIf([](const Tag& t) { return t.tag == 274; });
+    s.ifd0.append(Tag::shorts(274, {6}));
+    const QByteArray file = makeJpeg(s);
+    for (const bool compressed : {false, true}) {
+        const exifGPS r = readThumb(file, true, false, compressed);
+        ASSERT_TRUE(r.ret);
+        EXPECT_TRUE(r.IFDe.isEmpty());
+        EXPECT_TRUE(r.IFDg.isEmpty());
+        EXPECT_EQ(r.IFDg_Max, 0);
+        EXPECT_TRUE(r.ifdeEntries().isEmpty());
+        EXPECT_EQ(r.IFD0.count(), 1);
+        EXPECT_EQ(r.IFD0.intValue("Orientation"), 6);
+        EXPECT_TRUE(r.IFD1.hasKey("JPEGInterchangeFormat"));
+    }
+    const exifGPS all = readExif(file);
+    EXPECT_FALSE(all.IFDe.isEmpty());
+    EXPECT_FALSE(all.IFDg.isEmpty());
+    EXPECT_TRUE(all.IFD0.hasKey("Make"));
 }

@@ -1,106 +1,132 @@
-// A save of the preferences reaches the open window at once: the grid, the
-// tree and the scroll bars repaint in the new colours.
-#include "browser/foldertree.h"
+// The preferences dialog run over the main window: a save shows at once.
+
 #include "core/appinit.h"
 #include "core/globals.h"
 #include "core/preferences.h"
 #include "mainwindow/window1.h"
+#include "prefs/clrcanvas.h"
+#include "prefs/prefdlg.h"
+#include "prefs/prefdlgrun.h"
+#include "browser/folderscan.h"
+#include "support/jpegwriter.h"
 #include "support/scopedenv.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QCheckBox>
 #include <QFile>
-#include <QScrollBar>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <optional>
 
 namespace {
 
 class Window1PrefsTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    Window1PrefsTest()
     {
-        ASSERT_TRUE(home_.isValid());
-        homeEnv_.emplace("HOME", QFile::encodeName(home_.path()));
-        configEnv_.emplace("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath("config")));
-        ASSERT_TRUE(QDir().mkpath(home_.filePath("Desktop/Shots")));
         AppInit::InitColor();
-        AppInit::InitPref(Qt::blue);
-        gPref[prefMarkGxFolder] = 0;
+        AppInit::InitPref(QColor(51, 153, 255));
         gPref[prefCamAutoSelect] = 0;
-        gPref[prefCamEject] = 0;
-        window_ = Window1::instance();
-        window_->resize(725, 500);
-        window_->show();
-        QApplication::processEvents();
+        PrefDlg::setResizeDuration(0);
+        PrefDlgRun::setAltHeldProbe([] { return false; });
     }
-    void TearDown() override
+    ~Window1PrefsTest() override
     {
-        QPointer<Window1> guard(window_);
-        window_->close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(guard.isNull());
+        PrefDlgRun::setModalRunner({});
+        PrefDlgRun::setAltHeldProbe({});
     }
 
-    // The colour a widget shows near its lower right corner, where neither
-    // the grid nor the tree has anything but background.
-    static QRgb backgroundOf(QWidget* w)
-    {
-        QApplication::processEvents();
-        const QImage img = w->grab().toImage();
-        return img.pixel(img.width() - 30, img.height() - 10) & 0xFFFFFF;
-    }
-
-    Window1* window_ = nullptr;
-
-private:
     fixture::ScopedPrefs prefs_;
-    QTemporaryDir home_;
-    std::optional<fixture::ScopedEnv> homeEnv_;
-    std::optional<fixture::ScopedEnv> configEnv_;
+    QTemporaryDir config_;
+    fixture::ScopedEnv configEnv_{"XDG_CONFIG_HOME", QFile::encodeName(config_.path())};
 };
 
-TEST_F(Window1PrefsTest, SavedColoursRepaintGridTreeAndScrollBarWithoutRestart)
+// The colour of a spot that shows the widget's background.
+QColor backgroundOf(QWidget* w)
 {
-    QWidget* grid = window_->Canvas1();
-    auto* tree = qobject_cast<FolderTree*>(window_->FolderList());
-    ASSERT_NE(tree, nullptr);
-    EXPECT_EQ(backgroundOf(grid), QRgb(gPref[prefBkClr]));
-    EXPECT_EQ(backgroundOf(tree->viewport()), QRgb(gPref[prefLsClr]));
-
-    Preferences& prefs = Preferences::instance();
-    prefs.setValue(prefBkClr, 0x204060);
-    prefs.setValue(prefLsClr, 0x608020);
-    EXPECT_NE(backgroundOf(grid), 0x204060u) << "storing alone shows nothing yet";
-    prefs.commit();
-
-    EXPECT_EQ(backgroundOf(grid), 0x204060u);
-    EXPECT_EQ(backgroundOf(tree->viewport()), 0x608020u);
-
-    // The grid's scroll bar track follows too.
-    QScrollBar* bar = window_->ScrollBarV();
-    bar->setRange(0, 1000);
-    bar->setPageStep(100);
-    bar->setValue(0);
-    const QImage track = bar->grab().toImage();
-    EXPECT_EQ(track.pixel(2, track.height() * 3 / 4) & 0xFFFFFF, 0x204060u);
+    return w->grab().toImage().pixelColor(w->width() - 5, w->height() - 5);
 }
 
-TEST_F(Window1PrefsTest, OnlyAChangedVolumeModeRebuildsTheVolumeRows)
+TEST_F(Window1PrefsTest, SavedColoursShowInGridAndTreeAtOnce)
 {
-    QSignalSpy spy(window_, &Window1::prefsChanged);
-    Preferences& prefs = Preferences::instance();
-    prefs.commit();
-    prefs.setValue(prefVolumeMode, (prefs.value(prefVolumeMode) + 1) % 3);
-    prefs.commit();
-    prefs.commit();
-    ASSERT_EQ(spy.count(), 3);
-    EXPECT_FALSE(spy.at(0).at(0).toBool());
-    EXPECT_TRUE(spy.at(1).at(0).toBool());
-    EXPECT_FALSE(spy.at(2).at(0).toBool());
+    Window1 w;
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(backgroundOf(w.Canvas1()), QColor(255, 255, 192));
+    EXPECT_EQ(backgroundOf(w.FolderList()), QColor(215, 221, 229));
+
+    QSignalSpy changed(&Preferences::instance(), &Preferences::changed);
+    PrefDlgRun::setModalRunner([](PrefDlg& dlg) {
+        dlg.well(QStringLiteral("Canvas1"))->Clr = 0x204060;
+        dlg.well(QStringLiteral("Canvas4"))->Clr = 0x608040;
+        dlg.control<QRadioButton>(QStringLiteral("RadioButton5"))->setChecked(true);
+        dlg.PushButton2_Action();
+    });
+    QSignalSpy applied(&w, &Window1::prefsChanged);
+    w.ShowPrefDlg();
+    ASSERT_EQ(applied.size(), 1);
+    EXPECT_TRUE(applied.at(0).at(0).toBool()) << "the volume mode changed";
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_EQ(gPref[prefBkClr], 0x204060);
+    EXPECT_EQ(backgroundOf(w.Canvas1()), QColor(0x20, 0x40, 0x60));
+    EXPECT_EQ(backgroundOf(w.FolderList()), QColor(0x60, 0x80, 0x40));
+}
+
+TEST_F(Window1PrefsTest, CancelLeavesTheWindowAsItWas)
+{
+    Window1 w;
+    w.show();
+    PrefDlgRun::setModalRunner([](PrefDlg& dlg) {
+        dlg.well(QStringLiteral("Canvas1"))->Clr = 0x204060;
+        dlg.PushButton1_Action();
+    });
+    QSignalSpy applied(&w, &Window1::prefsChanged);
+    w.ShowPrefDlg();
+    EXPECT_EQ(applied.size(), 0);
+    EXPECT_EQ(backgroundOf(w.Canvas1()), QColor(255, 255, 192));
+}
+
+// A load started after a save follows the thumbnail page: orientation,
+// files without a thumbnail, plain pictures.
+TEST_F(Window1PrefsTest, NextLoadFollowsSavedThumbnailSettings)
+{
+    QTemporaryDir folder;
+    fixture::JpegSpec turned = fixture::JpegSpec::typical();
+    turned.thumbOrientation = 6;
+    ASSERT_TRUE(fixture::writeJpeg(folder.filePath("a_turned.jpg"), turned));
+    fixture::JpegSpec bare = fixture::JpegSpec::typical();
+    bare.thumb = fixture::JpegSpec::Thumb::None;
+    ASSERT_TRUE(fixture::writeJpeg(folder.filePath("b_nothumb.jpg"), bare));
+    QFile plain(folder.filePath("c_plain.jpg"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write(fixture::encodeJpeg(fixture::testPattern(QSize(40, 30))));
+    plain.close();
+
+    auto load = [&folder] {
+        std::atomic<bool> stop{false};
+        std::atomic<int> progress{0};
+        return FolderScan::scan(folder.path(), ScanSettings::fromPreferences(), stop, progress);
+    };
+    const ItemList before = load();
+    ASSERT_EQ(before.size(), 1u);
+    EXPECT_EQ(before[0].rotate, 1) << "turned by its orientation";
+
+    Window1 w;
+    PrefDlgRun::setModalRunner([](PrefDlg& dlg) {
+        for (const char* box : {"CheckBox3", "CheckBox6", "CheckBox18"}) {
+            auto* b = dlg.control<QCheckBox>(QString::fromLatin1(box));
+            b->setChecked(!b->isChecked());
+        }
+        dlg.PushButton2_Action();
+    });
+    w.ShowPrefDlg();
+
+    const ItemList after = load();
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0].rotate, 0) << "orientation no longer followed";
+    EXPECT_EQ(after[1].fname, "b_nothumb.jpg");
+    EXPECT_EQ(after[2].fname, "c_plain.jpg");
 }
 
 } // namespace

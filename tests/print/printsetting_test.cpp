@@ -1,6 +1,7 @@
 #include "print/printsetting.h"
 
 #include "core/globals.h"
+#include "support/globalsguard.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -119,6 +120,28 @@ TEST(PrintPreferences, ReadAndWriteExactlyTheElevenEntriesOfThePreferences)
     ps.CloseApp();
     EXPECT_EQ(gPref[75], 1076);
     gPref = saved;
+}
+
+} // namespace
+
+namespace {
+
+// New entries take the area of the default-area preference, a row of the
+// area pop-up; a value that names no area gives "縦 - A4".
+TEST(PrintList, NewEntriesTakeTheDefaultArea)
+{
+    GlobalsGuard guard;
+    const std::pair<qint64, const char*> cases[] = {
+        {0, "縦 - A4"}, {1, "縦 - A5"}, {7, "縦 - L"},  {8, "縦 - A4"},  {9, "横 - A4"},
+        {16, "横 - L"}, {17, "縦 - A4"}, {-1, "縦 - A4"}, {1000, "縦 - A4"},
+    };
+    for (const auto& [row, area] : cases) {
+        PrintSetting ps;
+        ps.pPref[11] = row;
+        ps.AddPrintItem(grid(), 0, 1);
+        ASSERT_EQ(ps.pPitem.size(), 1u);
+        EXPECT_EQ(ps.pPitem[0].areaName, QString::fromUtf8(area)) << "row " << row;
+    }
 }
 
 } // namespace

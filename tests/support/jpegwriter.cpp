@@ -150,6 +150,8 @@ QList<Tag> merge(QList<Tag> automatic, const QList<Tag>& extra, bool sort)
 
 QByteArray thumbnailBytes(const JpegSpec& spec)
 {
+    if (spec.thumb == JpegSpec::Thumb::Jpeg && !spec.thumbJpeg.isEmpty())
+        return spec.thumbJpeg;
     const QImage picture = spec.thumbPicture.isNull() ? testPattern(spec.thumbSize) : spec.thumbPicture;
     if (spec.thumb == JpegSpec::Thumb::Jpeg)
         return encodeJpeg(picture, 80);

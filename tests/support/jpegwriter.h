@@ -102,6 +102,7 @@ struct JpegSpec {
     Thumb thumb = Thumb::None;
     QSize thumbSize{160, 120};
     QImage thumbPicture;               // null: a generated pattern of thumbSize
+    QByteArray thumbJpeg;              // non-empty: the JPEG thumbnail's bytes as they stand
     int thumbOrientation = 0;          // IFD1 Orientation; 0 writes none
 
     bool mainImage = true;             // a real decodable JPEG scan after the APP1

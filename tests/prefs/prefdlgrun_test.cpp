@@ -1,0 +1,240 @@
+// Whole runs of the preferences dialog: every page edited, then saved or
+// cancelled, and what reached the preferences and the preferences file.
+
+#include "prefrunfixture.h"
+
+#include "core/prefstore.h"
+#include "prefs/clrcanvas.h"
+#include "prefs/toolbarprefdlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using Edits = std::function<void(PrefDlg&, FakeColourChooser&)>;
+
+struct PageCase {
+    int page;
+    Edits edit;
+    std::map<int, qint64> saved;   // gPref entries that "保存" changes
+    bool volumeChanged = false;
+};
+
+void setText(PrefDlg& dlg, const char* field, const char* text)
+{
+    auto* edit = dlg.control<QLineEdit>(QString::fromLatin1(field));
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::fromUtf8(text));
+}
+
+std::vector<PageCase> pageCases()
+{
+    return {
+        {0,
+         [](PrefDlg& dlg, FakeColourChooser& chooser) {
+             chooser.answers = {QColor(0x11, 0x22, 0x33), QColor(0x44, 0x55, 0x66, 10), QColor(0x77, 0x88, 0x99),
+                                QColor(0xAA, 0xBB, 0xCC)};
+             for (const char* well : {"Canvas4", "Canvas1", "Canvas2", "Canvas3"})
+                 click(dlg, well);
+             click(dlg, "CheckBox2");
+         },
+         {{prefLsClr, 0x112233}, {prefBkClr, 0x445566}, {prefSeClr, 0x778899}, {prefGxClr, 0xAABBCC},
+          {prefMarkGxFolder, 0}}},
+        {1,
+         [](PrefDlg& dlg, FakeColourChooser&) {
+             for (const char* box : {"CheckBox3", "CheckBox6", "CheckBox18", "CheckBox10"})
+                 click(dlg, box);
+         },
+         {{prefExifRotate, 0}, {prefNoThumb, 1}, {prefPlainImages, 1}, {prefShowExtn, 1}}},
+        {2,
+         [](PrefDlg& dlg, FakeColourChooser&) {
+             click(dlg, "CheckBox8");
+             click(dlg, "CheckBox9");
+         },
+         {{prefCamAutoSelect, 1}, {prefCamEject, 1}}},
+        {3,
+         [](PrefDlg& dlg, FakeColourChooser&) {
+             dlg.PopupMenu1()->setCurrentIndex(9);
+             emit dlg.PopupMenu1()->activated(9);
+             click(dlg, "CheckBox14");
+             click(dlg, "CheckBox15");
+             click(dlg, "CheckBox11");
+             setText(dlg, "TextField1", "2.5");
+         },
+         {{prefPrtDefaultArea, 9}, {prefPrtShowFrame, 0}, {prefPrtAutoRotate, 1}, {prefPrtForceBottom, 1},
+          {prefPrtBottomMargin, 25}}},
+        {4,
+         [](PrefDlg& dlg, FakeColourChooser&) {
+             click(dlg, "RadioButton1");
+             click(dlg, "CheckBox12");
+             click(dlg, "CheckBox13");
+         },
+         {{prefPrtResolution, 1}, {prefPrtNoDialog2nd, 1}, {prefPrtKeepSetup, 1}}},
+        {5,
+         [](PrefDlg& dlg, FakeColourChooser&) {
+             click(dlg, "RadioButton5");
+             click(dlg, "CheckBox1");
+         },
+         {{prefVolumeMode, 2}, {prefBeep, 0}},
+         true},
+        {6,
+         [](PrefDlg& dlg, FakeColourChooser&) {
+             click(dlg, "CheckBox5");
+             click(dlg, "CheckBox16");
+             setText(dlg, "TextField2", "-1.5");
+         },
+         {{prefKeepExpert, 1}, {prefPrtCutMarks, 1}, {prefPrtCutMarkAdj, -15}}},
+    };
+}
+
+// Opens on the first page and goes to the case's page with the toolbar.
+void goToPage(PrefDlg& dlg, int page)
+{
+    QAction* item = page == 6 ? dlg.pRegUserBtn : dlg.ToolbarPrefDlg1()->pageItem(page);
+    ASSERT_NE(item, nullptr);
+    if (page != 0)
+        clickToolItem(dlg, item);
+    ASSERT_EQ(dlg.currentPage(), page);
+}
+
+TEST(PrefDlgRun, SavingEachPageStoresItsControlsAndReachesTheFile)
+{
+    for (const PageCase& c : pageCases()) {
+        PrefRun run;
+        run.altHeld = c.page == 6;
+        const auto before = gPref;
+        run.run([&c, &run](PrefDlg& dlg) {
+            goToPage(dlg, c.page);
+            c.edit(dlg, run.chooser);
+            click(dlg, "PushButton2");
+            EXPECT_FALSE(dlg.isVisible());
+        });
+        auto expected = before;
+        for (const auto& [index, value] : c.saved)
+            expected[static_cast<size_t>(index)] = value;
+        expected[prefLastPage] = c.page;
+        EXPECT_EQ(gPref, expected) << "page " << c.page;
+        EXPECT_EQ(run.applied, QList<bool>{c.volumeChanged}) << "page " << c.page;
+        EXPECT_TRUE(run.alerts.shown.isEmpty());
+
+        QTemporaryDir dir;
+        ASSERT_TRUE(Preferences::instance().save(dir.path()));
+        gPref = before;
+        ASSERT_TRUE(PrefStore::LoadPref2(dir.filePath(QStringLiteral("pref2"))));
+        EXPECT_EQ(gPref, expected) << "the file holds what was saved, page " << c.page;
+    }
+}
+
+TEST(PrefDlgRun, CancellingEachPageKeepsEverythingButThePageShown)
+{
+    for (const PageCase& c : pageCases()) {
+        PrefRun run;
+        run.altHeld = c.page == 6;
+        const auto before = gPref;
+        run.run([&c, &run](PrefDlg& dlg) {
+            goToPage(dlg, c.page);
+            c.edit(dlg, run.chooser);
+            if (c.page == 0) {
+                click(dlg, "PushButton7");   // resets change nothing either
+                click(dlg, "PushButton4");
+            }
+            click(dlg, "PushButton1");
+            EXPECT_FALSE(dlg.isVisible());
+        });
+        auto expected = before;
+        expected[prefLastPage] = c.page;
+        EXPECT_EQ(gPref, expected) << "page " << c.page;
+        EXPECT_TRUE(run.applied.isEmpty());
+    }
+}
+
+TEST(PrefDlgRun, EscapeCancels)
+{
+    PrefRun run;
+    const auto before = gPref;
+    run.run([](PrefDlg& dlg) {
+        click(dlg, "CheckBox2");
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+        EXPECT_FALSE(dlg.isVisible());
+    });
+    EXPECT_EQ(gPref, before);
+    EXPECT_TRUE(run.applied.isEmpty());
+}
+
+TEST(PrefDlgRun, SavingUnchangedWritesTheSameValues)
+{
+    PrefRun run;
+    const auto before = gPref;
+    run.run([](PrefDlg& dlg) { click(dlg, "PushButton2"); });
+    EXPECT_EQ(gPref, before);
+    EXPECT_EQ(run.applied, QList<bool>{false});
+}
+
+TEST(PrefDlgRun, UnusableMarginIsReportedAndTheDialogStays)
+{
+    PrefRun run;
+    const auto before = gPref;
+    run.run([&run](PrefDlg& dlg) {
+        goToPage(dlg, 3);
+        click(dlg, "CheckBox11");
+        setText(dlg, "TextField1", "abc");
+        click(dlg, "PushButton2");
+        ASSERT_EQ(run.alerts.shown.size(), 1);
+        EXPECT_TRUE(run.alerts.shown[0].message.contains(QStringLiteral("下余白値")));
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_FALSE(dlg.pReturn);
+        setText(dlg, "TextField1", "3");
+        click(dlg, "PushButton2");
+        EXPECT_TRUE(dlg.pReturn);
+    });
+    EXPECT_EQ(gPref[prefPrtBottomMargin], 30);
+    EXPECT_EQ(gPref[prefPrtForceBottom], 1);
+    EXPECT_EQ(run.applied.size(), 1);
+    (void)before;
+}
+
+TEST(PrefDlgRun, ExpertModeFromAltOrTheStoredMode)
+{
+    // Alt held, stored mode, expert, box shown ticked
+    const std::tuple<bool, qint64, bool, bool> cases[] = {
+        {false, 0, false, false}, {true, 0, true, false}, {false, 1, true, true},
+        {false, 2, false, false}, {true, 1, true, true},
+    };
+    for (const auto& [alt, stored, expert, ticked] : cases) {
+        PrefRun run;
+        run.altHeld = alt;
+        gPref[prefKeepExpert] = stored;
+        run.run([&](PrefDlg& dlg) {
+            EXPECT_EQ(dlg.pExpert, expert);
+            EXPECT_EQ(dlg.pRegUserBtn != nullptr, expert);
+            EXPECT_EQ(dlg.control<QCheckBox>(QStringLiteral("CheckBox5"))->isChecked(), ticked);
+            click(dlg, "PushButton2");
+        });
+        EXPECT_EQ(gPref[prefKeepExpert], expert ? (ticked ? 1 : 0) : stored) << alt << " " << stored;
+    }
+}
+
+TEST(PrefDlgRun, StoredPageOpensWhenThisRunShowsIt)
+{
+    // stored page, expert, page shown and stored again
+    const std::tuple<qint64, bool, int> cases[] = {{4, false, 4}, {6, false, 0}, {6, true, 6}, {9, true, 0}};
+    for (const auto& [stored, expert, shown] : cases) {
+        PrefRun run;
+        run.altHeld = expert;
+        gPref[prefLastPage] = stored;
+        run.run([&](PrefDlg& dlg) {
+            EXPECT_EQ(dlg.currentPage(), shown);
+            click(dlg, "PushButton1");
+        });
+        EXPECT_EQ(gPref[prefLastPage], shown);
+    }
+}
+
+} // namespace
