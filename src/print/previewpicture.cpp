@@ -1,16 +1,13 @@
 #include "print/previewpicture.h"
 
 #include "exif/rotateimage.h"
+#include "print/printpicture.h"
 
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRectF>
 
 namespace {
-
-// Camera files up to 100 megapixels, and no further: a damaged header must
-// not make the reader ask for gigabytes.
-constexpr int kAllocationLimitMB = 512;
 
 QSize turnedSize(QSize s, int code)
 {
@@ -32,7 +29,8 @@ PreviewPicture::Status PreviewPicture::load(const QString& path, int code)
     reader.setAutoTransform(false);
     const QSize full = reader.size();
     // What the engine refuses to print is not previewed either.
-    if (full.isValid() && qint64(full.width()) * full.height() * 4 > qint64(kAllocationLimitMB) << 20) {
+    const qint64 limit = qint64(PrintPicture::kAllocationLimitMiB) << 20;
+    if (full.isValid() && qint64(full.width()) * full.height() * 4 > limit) {
         status_ = Status::Unreadable;
         return status_;
     }

@@ -1,6 +1,7 @@
 #include "print/printsheetmodel.h"
 
 #include "print/printsetting.h"
+#include "support/globalsguard.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -72,6 +73,7 @@ TEST(PrintSheetModel, TurnCodeSteps)
 // A print list of pictures that exist, one per path.
 class SheetModelTest : public testing::Test {
 protected:
+    void SetUp() override { setting.pPref[32] = 0; }
     void add(const QString& name, const QString& area, int rotate = 0, int aspect = 0,
              bool selected = false)
     {
@@ -94,6 +96,7 @@ protected:
         return out;
     }
 
+    GlobalsGuard guard;   // the print preferences are the application's
     QTemporaryDir dir;
     PrintSetting setting;
     PrintSheetModel model;

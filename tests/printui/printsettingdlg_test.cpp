@@ -5,6 +5,7 @@
 #include "printui/printpreviewcanvas.h"
 #include "printui/printsheet.h"
 #include "support/fakecautionalert.h"
+#include "support/globalsguard.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -44,6 +45,7 @@ protected:
                                {"LeftMargine", 18}, {"TopMargine", 18}, {"RightMargine", 18},
                                {"BottomMargine", 18}};
         setting.pPref[13] = 1;
+        setting.pPref[32] = 0;
     }
     QString add(const QString& name, const QString& area, QSize size = {400, 300}, int rotate = 0)
     {
@@ -72,6 +74,8 @@ protected:
         dlg.Listbox1()->setCurrentItem(dlg.Listbox1()->topLevelItem(row));
     }
 
+    // The print preferences are the application's: restore them after.
+    GlobalsGuard guard;
     FakeCautionAlert alerts;
     QTemporaryDir dir;
     PrintSetting setting;

@@ -1,0 +1,102 @@
+// What the sheet's preview shows is what prints: the sheet is confirmed
+// with its buttons, the engine prints through Qt's PDF output, and the
+// picture measured on the page is the preview's picture within one preview
+// pixel.
+#include "print/fakeprintplatform.h"
+#include "print/printpreview.h"
+#include "print/printsetting.h"
+#include "printui/fakeprintdialogs.h"
+#include "printui/pdfpage.h"
+#include "printui/printpreviewcanvas.h"
+#include "printui/printsettingdlg.h"
+#include "printui/qtprintplatform.h"
+#include "support/fakecautionalert.h"
+#include "support/globalsguard.h"
+#include "support/jpegwriter.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+    const char* area;
+    QSize picture;
+    int turnsRight;   // presses of "右回転"
+};
+
+TEST(SheetPrintsWhatItPreviews, PdfMatchesThePreviewWithinOnePixel)
+{
+    const Case cases[] = {
+        {"縦 - A4", {800, 600}, 0},
+        {"縦 - L", {900, 600}, 1},
+        {"横 - L", {600, 900}, 3},
+        {"横 - 2L", {600, 800}, 1},
+        {"縦 - 六切", {800, 600}, 0},   // wider than the printable area: clipped
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.area);
+        GlobalsGuard guard;
+        FakeCautionAlert sheetAlerts;
+        QTemporaryDir dir;
+        const QString jpeg = dir.filePath(QStringLiteral("IMG_0001.JPG"));
+        QImage dark(c.picture, QImage::Format_RGB32);
+        dark.fill(QColor(30, 30, 30));
+        QFile f(jpeg);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(fixture::encodeJpeg(dark, 90));
+        f.close();
+
+        FakePrintDialogs dialogs;
+        dialogs.outputFile = dir.filePath(QStringLiteral("out.pdf"));
+        dialogs.onPageSetup = [](QPrinter& p) {
+            p.setPageSize(QPageSize(QPageSize::A4));
+            p.setPageMargins({18, 18, 18, 18}, QPageLayout::Point);
+            return true;
+        };
+        FakePrintAlerts alerts;
+        QtPrintPlatform platform(dialogs, alerts, nullptr);
+        PrintSetting ps;
+        ps.setPlatform(&platform, &alerts);
+        ps.InitApp();
+        ps.PrintSetup();
+        ps.pPref[5] = 0;
+        ps.pPref[12] = 5;
+        PrintItem item;
+        item.fname = QStringLiteral("IMG_0001.JPG");
+        item.path = jpeg;
+        ps.pPitem = {item};
+
+        PrintSettingDlg sheet(ps);
+        sheet.InitApp();
+        for (int i = 0; i < c.turnsRight; ++i)
+            QTest::mouseClick(sheet.BevelButton2(), Qt::LeftButton);
+        sheet.PopupMenu1()->setCurrentIndex(PrintSheetModel::GetAreaIndex(QString::fromUtf8(c.area)));
+        const auto page = PrintPlacement::pageGeometry(ps.pPrintSetup);
+        const QSize canvas = sheet.Canvas1()->size();
+        const PrintPreview::PicturePlacement shown = PrintPreview::placePicture(
+            canvas, page, sheet.model().areaSize(), sheet.picture().size());
+        QTest::mouseClick(sheet.PushButton2(), Qt::LeftButton);
+        ASSERT_TRUE(ps.pPflg);
+
+        ps.PrintImage();
+        const QRectF ink = PdfPage::inkBounds(dialogs.outputFile);
+        ASSERT_FALSE(ink.isEmpty());
+        // Paper points to canvas pixels: the printable area's corner in
+        // points lies on the preview's printable corner.
+        const double s = PrintPreview::scale(canvas, page);
+        const QRect printable = PrintPreview::printableRect(canvas, page);
+        const QRectF printablePt(page.left, page.top, page.printableWidth(), page.printableHeight());
+        const QRectF inkShown = ink & printablePt;
+        EXPECT_NEAR(printable.x() + (inkShown.left() - page.left) * s, shown.shown.x(), 1.0);
+        EXPECT_NEAR(printable.y() + (inkShown.top() - page.top) * s, shown.shown.y(), 1.0);
+        EXPECT_NEAR(inkShown.width() * s, shown.shown.width(), 1.0);
+        EXPECT_NEAR(inkShown.height() * s, shown.shown.height(), 1.0);
+    }
+}
+
+} // namespace
