@@ -63,8 +63,14 @@ bool reaches(const ItemRecord& item, int top, int bottom)
 
 void paintItem(QPainter& p, ItemRecord& item, const GridStyle& style, bool listed)
 {
-    if (!item.pict.isNull()) {
-        p.drawImage(QPoint(item.x, item.y), item.pict);
+    paintItem(p, item, style, listed, item.pict);
+}
+
+void paintItem(QPainter& p, ItemRecord& item, const GridStyle& style, bool listed,
+               const QImage& picture)
+{
+    if (!picture.isNull()) {
+        p.drawImage(QPoint(item.x, item.y), picture);
         if (listed && !style.badge.isNull())
             p.drawImage(QPoint(item.x + item.w - 21, item.y + item.h - 21), style.badge);
     } else {
@@ -89,15 +95,21 @@ void paintFrame(QPainter& p, const ItemRecord& item, const QColor& colour)
 }
 
 void paint(QPainter& p, ItemList& items, const GridStyle& style, const QSet<QString>& listed,
-           int scrY, int viewHeight)
+           int scrY, int viewHeight, const PictureOf& pictureOf)
 {
     const int top = scrY;
     const int bottom = scrY + viewHeight;
     p.save();
     p.translate(0, -scrY);
-    for (ItemRecord& item : items) {
-        if (reaches(item, top, bottom))
-            paintItem(p, item, style, listed.contains(item.path));
+    for (size_t i = 0; i < items.size(); ++i) {
+        ItemRecord& item = items[i];
+        if (!reaches(item, top, bottom))
+            continue;
+        const bool isListed = listed.contains(item.path);
+        if (pictureOf)
+            paintItem(p, item, style, isListed, pictureOf(static_cast<int>(i)));
+        else
+            paintItem(p, item, style, isListed);
     }
     for (const ItemRecord& item : items) {
         if (item.selected && reaches(item, top, bottom))

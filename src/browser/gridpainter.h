@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QSet>
 
+#include <functional>
+
 class QPainter;
 
 struct GridStyle {
@@ -27,12 +29,19 @@ namespace GridPainter {
 // The label font: the user-interface font at 12 pixels.
 QFont labelFont();
 
+// The picture shown for the item at an index: the painter asks for each
+// cell it draws, so where pictures live (and how they are decoded) is the
+// caller's business. Without one the records' own pictures are drawn.
+using PictureOf = std::function<QImage(int index)>;
+
 // Paints the content rows from scrY down over a view of viewHeight pixels.
 // The painter works in view coordinates. Marks shortened labels "compact".
 void paint(QPainter& p, ItemList& items, const GridStyle& style, const QSet<QString>& listed,
-           int scrY, int viewHeight);
+           int scrY, int viewHeight, const PictureOf& pictureOf = {});
 
-// One cell in content coordinates.
+// One cell in content coordinates, with the given picture or the record's own.
+void paintItem(QPainter& p, ItemRecord& item, const GridStyle& style, bool listed,
+               const QImage& picture);
 void paintItem(QPainter& p, ItemRecord& item, const GridStyle& style, bool listed);
 
 // The two-pixel frame around a selected cell.

@@ -37,6 +37,7 @@ void JobRunner::start(std::unique_ptr<WorkerJob> job)
     ctl_.end = false;
     ctl_.progress = 0;
     ctl_.maximum = -1;
+    failed_ = false;
     shownProgress_ = -1;
     shownMaximum_ = -1;
     job_ = std::move(job);
@@ -49,7 +50,9 @@ void JobRunner::start(std::unique_ptr<WorkerJob> job)
         try {
             work->run(ctl_);
         } catch (...) {
-            // A failed job ends like a finished one: the window must not wait forever.
+            // A failed job ends like a finished one, so the window never
+            // waits forever; the receiver learns of the failure.
+            failed_ = true;
         }
         ctl_.end = true;
         emit workerDone(gen);

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <atomic>
+
 #include <memory>
 
 class QThread;
@@ -33,6 +35,9 @@ public:
     int mode() const { return mode_; }
     bool busy() const { return mode_ != 0; }
     int progress() const { return ctl_.progress.load(); }
+    // The job handed over by finished() ended by an exception; its results
+    // are whatever it had made.
+    bool jobFailed() const { return failed_.load(); }
 
     // Blocks until the running job has ended and has been handed over; for
     // tests and command-line drivers. Returns at once when idle.
@@ -66,4 +71,5 @@ private:
     int mode_ = 0;
     int shownProgress_ = -1;
     int shownMaximum_ = -1;
+    std::atomic<bool> failed_{false};
 };

@@ -174,7 +174,8 @@ void ThumbGrid::paintEvent(QPaintEvent*)
     p.fillRect(rect(), s.background);
     if (inert())
         return;
-    GridPainter::paint(p, model_.cells(), s, listed(), scrY_, height());
+    GridPainter::paint(p, model_.cells(), s, listed(), scrY_, height(),
+                       [this](int index) { return model_.picture(index); });
 }
 
 // ---- selection ----

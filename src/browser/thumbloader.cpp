@@ -76,8 +76,11 @@ void ThumbLoader::cancel()
 void ThumbLoader::onFinished(WorkerJob* job)
 {
     model_.setLocked(false);
+    const bool failed = runner_.jobFailed();
     if (auto* load = dynamic_cast<FolderLoadJob*>(job)) {
         FolderLoadResult result = load->takeResult();
+        if (failed && result.error.isEmpty())
+            result.error = QStringLiteral("フォルダーを読み込めませんでした。");
         model_.setItems(std::move(result.items));
         result.items = {};
         emit loaded(result);
@@ -85,7 +88,9 @@ void ThumbLoader::onFinished(WorkerJob* job)
     }
     const auto done = std::move(done_);
     done_ = nullptr;
-    if (done)
+    if (failed)
+        emit jobFailed(job->mode());
+    else if (done)
         done(*job);
 }
 

@@ -56,8 +56,11 @@ signals:
     void started(int mode, const QString& statusText, int maximum);
     void rangeChanged(int maximum);
     void progressChanged(int value);
-    // A load was handed over and the model holds its items.
+    // A load was handed over and the model holds its items; a load that
+    // could not read its folder, or failed, carries the error.
     void loaded(const FolderLoadResult& result);
+    // A job other than a load failed: its completion is not called.
+    void jobFailed(int mode);
     // The progress controls may hide.
     void ended(int mode);
 

@@ -34,6 +34,11 @@ BrowserController::BrowserController(QWidget& window, QWidget& gridArea, QObject
     connect(loader_.get(), &ThumbLoader::started, this, &BrowserController::stateChanged);
     connect(loader_.get(), &ThumbLoader::ended, this, &BrowserController::stateChanged);
     connect(loader_.get(), &ThumbLoader::loaded, this, &BrowserController::onLoaded);
+    // The only other job is the export of every thumbnail.
+    connect(loader_.get(), &ThumbLoader::jobFailed, this, [this] {
+        Globals::gCautionDlg1(&window_, QStringLiteral("サムネイルの書き出しに失敗しました。"),
+                              QStringLiteral("書き出しは行われません。"));
+    });
     connect(this, &BrowserController::folderChosen, this, &BrowserController::SelFolder1);
     connect(this, &BrowserController::folderCleared, this, &BrowserController::SelFolderClr);
 }

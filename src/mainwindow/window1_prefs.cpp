@@ -11,8 +11,8 @@ void Window1::ShowPrefDlg()
     // Printing's preferences are a view of gPref; the window's print object
     // is used when it exists so that printing sees a save at once.
     PrintPrefs own;
-    PrintSetting* printing = pPrintSetting();
-    PrintPrefs& print = printing ? printing->pPref : own;
+    PrintSetting* const printSetting = pPrintSetting();
+    PrintPrefs& print = printSetting ? printSetting->pPref : own;
     // The window, like everything else that shows preferences, follows the
     // commit through Preferences::changed.
     PrefDlgRun::Target target{{gPref, print},

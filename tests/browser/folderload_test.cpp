@@ -228,6 +228,10 @@ TEST_F(FolderScanTest, AFailingJobStillEndsAndDestroyingTheRunnerJoins)
         runner.waitForFinished();
         EXPECT_EQ(ended.count(), 1);
         EXPECT_FALSE(runner.busy());
+        EXPECT_TRUE(runner.jobFailed());   // the receiver can tell
+        runner.start(std::make_unique<FolderLoadJob>(dir.path(), ScanSettings::fromPreferences()));
+        runner.waitForFinished();
+        EXPECT_FALSE(runner.jobFailed());
     }
     {
         JobRunner runner;

@@ -182,6 +182,34 @@ TEST(ThumbLoaderTest, ALoadDuringAnExportWaitsAndTheExportIsReported)
     EXPECT_EQ(loaded.count(), 2);
 }
 
+class Broken : public ResultJob<int> {
+public:
+    int mode() const override { return 2; }
+    QString statusText() const override { return {}; }
+    int progressMaximum() const override { return 0; }
+    void run(Control&) override { throw std::runtime_error("broken"); }
+};
+
+TEST(ThumbLoaderTest, AJobThatFailsIsReportedNotHandedOn)
+{
+    ThumbListModel model;
+    ThumbLoader loader(model);
+    QSignalSpy failed(&loader, &ThumbLoader::jobFailed);
+    bool done = false;
+    ASSERT_TRUE(loader.start<int>(std::make_unique<Broken>(), [&done](int) { done = true; }));
+    loader.waitForFinished();
+    EXPECT_FALSE(done);
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed[0][0].toInt(), 2);
+    EXPECT_FALSE(model.locked());
+    // The next job is not taken for failed.
+    ASSERT_TRUE(loader.start<int>(std::make_unique<SlowExport>(), [&done](int) { done = true; }));
+    loader.requestStop();
+    loader.waitForFinished();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(failed.count(), 1);
+}
+
 TEST(ThumbLoaderTest, AFolderThatWentAwayIsReportedInTheResult)
 {
     PrefGuard prefs;
