@@ -1,6 +1,6 @@
 #pragma once
-// The picture-folder test's question answered by the Exif reader: located
-// in the file's first segments, never decoded.
+// The picture-folder test's question answered by the Exif reader: a file
+// counts when the reader yields a picture from it, as the grid would show it.
 
 #include "browser/picturefoldertest.h"
 

@@ -55,13 +55,36 @@ ItemRecord makeRecord(const QFileInfo& fi, QImage pict)
 
 } // namespace
 
+QString shownName(const QFileInfo& entry)
+{
+    if (!entry.isSymLink())
+        return entry.fileName();
+    // A link is listed under its target's name; a broken one keeps its own.
+    const QString target = entry.canonicalFilePath();
+    return target.isEmpty() ? entry.fileName() : QFileInfo(target).fileName();
+}
+
 QStringList sortedEntries(const QString& folder)
 {
-    QStringList names = QDir(folder).entryList(kAllEntries, QDir::Unsorted);
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int c = QString::compare(a, b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
+    struct Entry {
+        QString shown;
+        QString name;
+    };
+    std::vector<Entry> entries;
+    const QFileInfoList infos = QDir(folder).entryInfoList(kAllEntries, QDir::Unsorted);
+    entries.reserve(static_cast<size_t>(infos.size()));
+    for (const QFileInfo& fi : infos)
+        entries.push_back({shownName(fi), fi.fileName()});
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        const int c = QString::compare(a.shown, b.shown, Qt::CaseInsensitive);
+        if (c != 0)
+            return c < 0;
+        return a.shown != b.shown ? a.shown < b.shown : a.name < b.name;
     });
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(entries.size()));
+    for (const Entry& e : entries)
+        names.append(e.name);
     return names;
 }
 

@@ -8,6 +8,7 @@
 #include "core/itemrecord.h"
 #include "core/picturetypes.h"
 
+#include <QFileInfo>
 #include <QSize>
 #include <QStringList>
 
@@ -27,8 +28,12 @@ struct ScanSettings {
 
 namespace FolderScan {
 
-// The folder's entry names (hidden ones included), ascending without regard
-// to case; equal names keep a fixed order.
+// The name an entry is listed under: a link's target's name, links followed.
+QString shownName(const QFileInfo& entry);
+
+// The folder's entry names (hidden ones included), ordered by the names they
+// are listed under, ascending without regard to case; equal names keep a
+// fixed order.
 QStringList sortedEntries(const QString& folder);
 
 // Number of entries of every kind, the progress maximum of a load.

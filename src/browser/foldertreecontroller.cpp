@@ -114,7 +114,9 @@ void FolderTreeController::insertVolumeRow(QTreeWidgetItem* root, int index,
 void FolderTreeController::RemakeList()
 {
     QTreeWidgetItem* root = tree_.rootRow();
-    if (!root)
+    // A collapsed root holds no rows: its next expansion lists the volumes
+    // afresh, and rows made now would be listed a second time then.
+    if (!root || !root->isExpanded())
         return;
     for (int i = root->childCount() - 1; i >= 0; --i) {
         if (FolderTree::cell(root->child(i), FolderRow::colKind) == FolderRow::kindVolume)

@@ -12,7 +12,9 @@ bool PictureFolderTest::holdsPictures(const QString& folder, const std::function
         if (stop && stop())
             return false;
         it.next();
-        const QFileInfo info = it.fileInfo();
+        const QFileInfo& entry = it.fileInfo();
+        // Links followed, as the grid lists them: the target's name decides.
+        const QFileInfo info = entry.isSymLink() ? QFileInfo(entry.canonicalFilePath()) : entry;
         // Only regular files: opening a FIFO or device would block.
         if (!info.exists() || !info.isFile() || !isPictureName(info.fileName()))
             continue;

@@ -17,14 +17,15 @@ static void initRowIconResources()
 namespace RowIcons {
 namespace {
 
-QIcon badge()
+} // namespace
+
+QImage linkBadge()
 {
     initRowIconResources();
-    const QIcon themed = Platform::linkEmblem();
-    return themed.isNull() ? QIcon(QStringLiteral(":/rows/linkbadge16.png")) : themed;
+    // Our own: a theme's link emblem fills its whole square and would hide
+    // the folder under it.
+    return QImage(QStringLiteral(":/rows/linkbadge16.png"));
 }
-
-} // namespace
 
 QIcon fallbackFolder()
 {
@@ -46,10 +47,10 @@ QPixmap render(const QIcon& icon, bool withBadge)
     const QRect all(0, 0, kSize, kSize);
     if (!icon.isNull())
         icon.paint(&p, all);
-    if (withBadge) {
-        // The badge takes the lower-left quarter so the folder stays readable.
-        badge().paint(&p, QRect(0, kSize / 2, kSize / 2, kSize / 2));
-    }
+    // The badge covers the whole picture; its own transparency decides
+    // where it shows.
+    if (withBadge)
+        p.drawImage(all, linkBadge());
     return picture;
 }
 

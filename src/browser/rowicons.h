@@ -4,6 +4,7 @@
 // icon of a folder reached through a symbolic link.
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -17,6 +18,9 @@ QPixmap volumePicture(const QString& mountPoint);
 // Renders an icon, and the link badge when asked, into a transparent
 // 16 by 16 picture; a null icon leaves it transparent.
 QPixmap render(const QIcon& icon, bool withBadge);
+
+// The link badge: transparent but for its mark, sized like a row picture.
+QImage linkBadge();
 
 // Our own pictures, used when the theme has none.
 QIcon fallbackFolder();

@@ -1,5 +1,6 @@
 #include "mainwindow/mapappfinder.h"
 
+#include "app/cautionalert.h"
 #include "core/globals.h"
 #include "core/preferences.h"
 #include "mainwindow/cocoatoolbar.h"
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QPointer>
+#include <QWidget>
 #include <QtEndian>
 
 namespace {
@@ -29,6 +32,17 @@ MapAppFinder::MapAppFinder(QStringList applicationFolders, NotFoundAlert alert, 
     : folders_(std::move(applicationFolders)), alert_(std::move(alert)),
       relayout_(std::move(relayout))
 {
+}
+
+MapAppFinder::NotFoundAlert MapAppFinder::cautionAlert(QWidget* parent)
+{
+    QPointer<QWidget> window(parent);
+    return [window] {
+        return Globals::gCautionDlg(
+            window, 2, QStringLiteral("OK"), QStringLiteral("利用しない"), QString(),
+            QStringLiteral("Google Earthが見つかりませんでした。"),
+            QStringLiteral("利用したい場合は環境設定から指定して下さい。利用しない場合は「利用しない」を押して下さい。"));
+    };
 }
 
 const QStringList& MapAppFinder::entryNames()

@@ -9,6 +9,7 @@
 #include <functional>
 
 class CocoaToolBar;
+class QWidget;
 
 class MapAppFinder {
 public:
@@ -18,6 +19,10 @@ public:
     using Relayout = std::function<void()>;
 
     MapAppFinder(QStringList applicationFolders, NotFoundAlert alert, Relayout relayout);
+
+    // The caution alert "Google Earthが見つかりませんでした。" on parent, with
+    // the buttons "OK" and "利用しない".
+    static NotFoundAlert cautionAlert(QWidget* parent);
 
     // Looks in the stored path (gPrefS 41), the user-given one (gPrefS 40)
     // and the application folders; stores a new find in gPrefS 41.

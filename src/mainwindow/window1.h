@@ -99,6 +99,8 @@ public:
     void ShowPanel();
     void PrintImage();
     void InitList();
+    // Looks for the map application; asks the user when there is none.
+    void GetGoogleEarth();
     void ToolbarItemClicked(int tag);
 
     // The GPS position of the one selected item (ExifController).
@@ -130,7 +132,7 @@ public:
     // volume mode changed. Runs on every Preferences::changed.
     void ResetPrefs(bool volumeModeChanged);
     // One run of the preferences dialog over this window; a save is applied
-    // at once.
+    // at once (PrefsController).
     void ShowPrefDlg();
 
     // Colour integers of the panes, taken from the preferences when the

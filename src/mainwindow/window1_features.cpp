@@ -12,10 +12,12 @@
 #include "core/preferences.h"
 #include "mainwindow/browsercontroller.h"
 #include "mainwindow/exifcontroller.h"
+#include "mainwindow/mapappfinder.h"
 #include "mainwindow/prefscontroller.h"
 #include "mainwindow/printcontroller.h"
 #include "mainwindow/scrollbarbgcolor.h"
 #include "mainwindow/thumbexport.h"
+#include "platform/desktopentries.h"
 #include "print/printsetting.h"
 
 #include <QAbstractScrollArea>
@@ -27,7 +29,7 @@ void Window1::CreateControllers()
     browser_ = new BrowserController(*this, *gridArea_, this);
     print_ = new PrintController(browser_->model(), *this, this);
     exif_ = new ExifController(browser_->model(), *this, this);
-    prefs_ = new PrefsController(*this, this);
+    prefs_ = new PrefsController(*this, *print_, this);
     wireBrowser();
     connect(print_, &PrintController::stateChanged, this, [this] {
         SetBtnStat(currentInputs().selection);
@@ -97,6 +99,15 @@ ThumbGrid* Window1::grid() const
 // Decoded pictures are made at the fixed placeholder size by the folder
 // load itself, so the window keeps no size template.
 void Window1::InitNoTN() {}
+
+void Window1::GetGoogleEarth()
+{
+    MapAppFinder finder(Platform::applicationFolders(), MapAppFinder::cautionAlert(this), [this] {
+        browser_->grid().ResizeTBC();
+        Canvas1()->update();
+    });
+    finder.GetGoogleEarth();
+}
 
 void Window1::InitOffScreen(bool keepScroll)
 {
@@ -267,4 +278,11 @@ double Window1::longitude() const
 QString Window1::gpsName() const
 {
     return exif_->gpsName();
+}
+
+// ---- preferences ----
+
+void Window1::ShowPrefDlg()
+{
+    prefs_->ShowPrefDlg();
 }

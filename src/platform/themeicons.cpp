@@ -56,9 +56,4 @@ QIcon volumeIcon(const QString& mountPoint)
     return themed(volumeIconName(mountPoint), QStringLiteral("drive-harddisk"));
 }
 
-QIcon linkEmblem()
-{
-    return themed(QStringLiteral("emblem-symbolic-link"), QStringLiteral("emblem-symbolic-link"));
-}
-
 } // namespace Platform

@@ -13,9 +13,6 @@ QIcon folderIcon(const QString& path);
 // The theme's icon for a volume by where it is mounted.
 QIcon volumeIcon(const QString& mountPoint);
 
-// The theme's symbolic-link emblem.
-QIcon linkEmblem();
-
 // The icon name that folderIcon() and volumeIcon() look up, for tests.
 QString folderIconName(const QString& path);
 QString volumeIconName(const QString& mountPoint);

@@ -134,6 +134,19 @@ TEST_F(FolderScanTest, OnlyRegularFilesAreRead)
     EXPECT_EQ(items[2].path, QFileInfo(elsewhere.filePath("target.jpg")).canonicalFilePath());
 }
 
+TEST_F(FolderScanTest, LinksAreOrderedAndQualifiedByTheirTargetsNames)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(writeThumbJpeg(elsewhere.filePath("0first.jpg")));
+    ASSERT_TRUE(writeThumbJpeg(elsewhere.filePath("real.jpg")));
+    ASSERT_TRUE(writeThumbJpeg(elsewhere.filePath("notes.txt")));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("0first.jpg"), path("zz.jpg")));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("real.jpg"), path("pic.txt")));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("notes.txt"), path("aa.jpg")));
+    const ItemList items = load(dir.path());
+    EXPECT_EQ(names(items), (QStringList{"0first.jpg", "a.jpg", "b.JPG", "real.jpg"}));
+}
+
 TEST_F(FolderScanTest, StopBeforeTheFirstEntryGivesAnEmptyList)
 {
     std::atomic<bool> stop{true};

@@ -4,6 +4,7 @@
 #include "browser/foldertreedelegate.h"
 #include "browser/picturemarker.h"
 
+#include <QSemaphore>
 #include <QTest>
 
 namespace {
@@ -214,6 +215,67 @@ TEST_F(FolderTreeTest, LosingTheSelectedRowEmptiesTheGrid)
     controller->InitList();             // reload
     EXPECT_EQ(cleared, 2);
     EXPECT_EQ(tree.selectedRow(), nullptr);
+}
+
+
+// Holds every probe of a file named "slow.jpg" until released.
+class GateProbe : public ThumbnailProbe {
+public:
+    mutable QSemaphore entered;
+    mutable QSemaphore release;
+    bool yieldsThumbnail(const QString& file, bool) const override
+    {
+        if (file.endsWith(QLatin1String("slow.jpg"))) {
+            entered.release();
+            release.acquire();
+        }
+        return true;
+    }
+};
+
+TEST_F(FolderTreeTest, MarksOfARebuiltTreeLandOnItsNewRows)
+{
+    gPref[prefMarkGxFolder] = 1;
+    mkdir("desk/Shots");
+    touch("desk/Shots/slow.jpg");
+    mkdir("desk/More");
+    touch("desk/More/a.jpg");
+    GateProbe gate;
+    controller->setPictureTestProvider([&gate] {
+        PictureFolderTest t;
+        t.probe = &gate;
+        t.isPictureName = [](const QString& n) { return n.endsWith(".jpg"); };
+        return t;
+    });
+    // The old tree's test of Shots is still reading when the list is
+    // rebuilt; its answer comes late, after the new tree asked again.
+    controller->InitList();
+    ASSERT_TRUE(gate.entered.tryAcquire(1, 5000));
+    QTreeWidgetItem* oldShots = child(root(), "Shots");
+    ASSERT_NE(oldShots, nullptr);
+    const quint64 oldId = FolderTree::rowId(oldShots);
+    controller->InitList();
+    gate.release.release(2);
+    controller->marker().waitForIdle();
+    EXPECT_EQ(tree.findById(oldId), nullptr);
+    for (const char* name : {"Shots", "More"})
+        EXPECT_EQ(child(root(), name)->text(FolderRow::colMark), "1") << name;
+}
+
+TEST_F(FolderTreeTest, RemakingVolumeRowsUnderACollapsedRootListsEachOnce)
+{
+    volumes.shown = {mkdir("vols/A"), mkdir("vols/B")};
+    mkdir("desk/F");
+    controller->InitList();
+    tree.setRowExpanded(root(), false);
+    controller->RemakeList();
+    EXPECT_EQ(root()->childCount(), 0);
+    tree.setRowExpanded(root(), true);
+    EXPECT_EQ(column(root(), 0), (QStringList{"A", "B", "F"}));
+    // Expanded, the volume rows are made again in place.
+    volumes.shown = {path("vols/B")};
+    controller->RemakeList();
+    EXPECT_EQ(column(root(), 0), (QStringList{"B", "F"}));
 }
 
 } // namespace

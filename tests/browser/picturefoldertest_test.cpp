@@ -9,6 +9,21 @@
 
 namespace {
 
+// A camera-like file whose thumbnail's frame header claims 4000 x 4000
+// pixels, far beyond what the reader decodes.
+QByteArray withHugeThumbnail()
+{
+    fixture::JpegLayout where;
+    QByteArray file = fixture::makeJpeg(fixture::JpegSpec::typical(), &where);
+    const qsizetype sof = file.indexOf(QByteArray("\xFF\xC0", 2), where.thumbPos);
+    if (where.thumbPos < 0 || sof < 0)
+        return {};
+    // Marker, length (2), precision (1), then height and width, big-endian.
+    const char dims[] = {'\x0F', '\xA0', '\x0F', '\xA0'};
+    file.replace(sof + 5, 4, QByteArray(dims, 4));
+    return file;
+}
+
 class PictureFolderTestTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(tmp.isValid()); }
@@ -67,6 +82,14 @@ TEST_F(PictureFolderTestTest, FoldersByWhatTheirPicturesCarry)
     folder("deeper/sub");
     jpeg("deeper/sub/a.jpg", Thumb::Jpeg);
     folder("empty");
+    // Thumbnail bytes are there but give no picture: broken, or too large.
+    folder("brokenThumb");
+    fixture::JpegSpec broken = fixture::JpegSpec::typical();
+    broken.thumbPicture = QImage();
+    broken.thumbOffset = 0;
+    raw("brokenThumb/a.jpg", fixture::makeJpeg(broken));
+    folder("hugeThumb");
+    raw("hugeThumb/a.jpg", withHugeThumbnail());
 
     // A truncated Exif block still counts as Exif data, as in the grid,
     // which shows the "No Thumbnail" placeholder for it.
@@ -78,6 +101,7 @@ TEST_F(PictureFolderTestTest, FoldersByWhatTheirPicturesCarry)
         {"jpegThumb", true, true}, {"rgbThumb", true, true},  {"exifOnly", false, true},
         {"noExif", false, false},  {"truncated", false, true}, {"wrongType", false, false},
         {"deeper", false, false},  {"empty", false, false},   {"missing", false, false},
+        {"brokenThumb", false, true}, {"hugeThumb", false, true},
     };
     for (const auto& c : cases) {
         const QString dir = tmp.filePath(c.name);
@@ -93,6 +117,19 @@ TEST_F(PictureFolderTestTest, APictureAfterOthersWithoutExifIsFound)
         raw(QString("mixed/plain%1.jpg").arg(i), "not a jpeg");
     jpeg("mixed/real.jpg", fixture::JpegSpec::Thumb::Jpeg);
     EXPECT_TRUE(test(false).holdsPictures(tmp.filePath("mixed")));
+}
+
+TEST_F(PictureFolderTestTest, LinksCountByTheirTargetsNames)
+{
+    folder("targets");
+    jpeg("targets/real.jpg", fixture::JpegSpec::Thumb::Jpeg);
+    jpeg("targets/notes.txt", fixture::JpegSpec::Thumb::Jpeg);
+    folder("linkToPicture");
+    ASSERT_TRUE(QFile::link(tmp.filePath("targets/real.jpg"), tmp.filePath("linkToPicture/pic.txt")));
+    folder("linkToText");
+    ASSERT_TRUE(QFile::link(tmp.filePath("targets/notes.txt"), tmp.filePath("linkToText/pic.jpg")));
+    EXPECT_TRUE(test(false).holdsPictures(tmp.filePath("linkToPicture")));
+    EXPECT_FALSE(test(false).holdsPictures(tmp.filePath("linkToText")));
 }
 
 TEST_F(PictureFolderTestTest, StopRequestEndsTheWalk)

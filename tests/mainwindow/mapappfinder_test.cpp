@@ -1,6 +1,7 @@
 #include "mainwindow/mapappfinder.h"
 
 #include "core/globals.h"
+#include "support/fakecautionalert.h"
 #include "platform/desktopentries.h"
 
 #include <QDir>
@@ -149,4 +150,27 @@ TEST(MapAppFinder, ProcessSerialHoldsThePid)
     const QByteArray s = MapAppFinder::GetCurrentProcess();
     ASSERT_EQ(s.size(), 8);
     EXPECT_EQ(qFromBigEndian<quint32>(s.constData() + 4), quint32(QCoreApplication::applicationPid()));
+}
+
+TEST_F(FinderFixture, TheCautionAlertAsksWithItsOwnTextsAndButtons)
+{
+    FakeCautionAlert presenter;
+    presenter.answers = {AlertAnswer::Action, AlertAnswer::Cancel};
+    MapAppFinder asking({local, system}, MapAppFinder::cautionAlert(nullptr), [this] { ++relayouts; });
+    asking.GetGoogleEarth();
+    ASSERT_EQ(presenter.shown.size(), 1);
+    const CautionAlert& a = presenter.shown.first();
+    EXPECT_EQ(a.buttons, 2);
+    EXPECT_EQ(a.actionCaption, "OK");
+    EXPECT_EQ(a.cancelCaption, "利用しない");
+    EXPECT_EQ(a.message, "Google Earthが見つかりませんでした。");
+    EXPECT_EQ(a.explanation,
+              "利用したい場合は環境設定から指定して下さい。利用しない場合は「利用しない」を押して下さい。");
+    EXPECT_EQ(gPref[prefGoogleEarth], 1);
+    EXPECT_EQ(relayouts, 1);
+    asking.GetGoogleEarth();   // "利用しない"
+    EXPECT_EQ(gPref[prefGoogleEarth], 0);
+    EXPECT_EQ(relayouts, 2);
+    asking.GetGoogleEarth();
+    EXPECT_EQ(presenter.shown.size(), 2);
 }

@@ -11,6 +11,7 @@
 #include "support/jpegwriter.h"
 #include "support/scopedenv.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -71,6 +72,22 @@ TEST_F(Window1PrefsTest, SavedColoursShowInGridAndTreeAtOnce)
     EXPECT_EQ(gPref[prefBkClr], 0x204060);
     EXPECT_EQ(backgroundOf(w.Canvas1()), QColor(0x20, 0x40, 0x60));
     EXPECT_EQ(backgroundOf(w.FolderList()), QColor(0x60, 0x80, 0x40));
+}
+
+// "環境設定..." and toolbar 609 are one action that runs the dialog itself,
+// with no application object in between.
+TEST_F(Window1PrefsTest, MenuItemAndToolbarRunTheDialog)
+{
+    Window1 w;
+    ASSERT_EQ(w.toolbarAction(609), w.menuAction(QStringLiteral("EditPref")));
+    int runs = 0;
+    PrefDlgRun::setModalRunner([&runs](PrefDlg& dlg) {
+        ++runs;
+        dlg.PushButton1_Action();
+    });
+    w.toolbarAction(609)->trigger();
+    w.menuAction(QStringLiteral("EditPref"))->trigger();
+    EXPECT_EQ(runs, 2);
 }
 
 TEST_F(Window1PrefsTest, CancelLeavesTheWindowAsItWas)
