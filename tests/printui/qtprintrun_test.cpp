@@ -1,6 +1,6 @@
 #include "print/fakeprintplatform.h"
 #include "printui/fakeprintdialogs.h"
-#include "printui/pdfpage.h"
+#include "support/pdfpage.h"
 #include "printui/printersetup.h"
 #include "printui/qtprintrun.h"
 
