@@ -4,6 +4,7 @@
 #include "print/printpicture.h"
 #include "print/printplatform.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <QPen>
 
@@ -71,7 +72,8 @@ PrintEngine::Outcome PrintEngine::PrintImage2(const PrintItem& item, const Setti
         return Outcome::Skipped;
     }
 
-    const std::unique_ptr<PrintJob> job = run.open(settings.setupText, settings.factor, ask);
+    const std::unique_ptr<PrintJob> job =
+        run.open(settings.setupText, settings.factor, ask, QFileInfo(item.path).fileName());
     if (!job || !job->painter())
         return Outcome::Cancelled;
     drawPage(*job->painter(), prepared, item, settings);
