@@ -129,7 +129,7 @@ public:
     void hideProgress();
 
     // Applies changed preferences: colours, and the volume rows when the
-    // volume mode changed.
+    // volume mode changed. Runs on every Preferences::changed.
     void ResetPrefs(bool volumeModeChanged);
     // One run of the preferences dialog over this window; a save is applied
     // at once (PrefsController).
@@ -183,6 +183,7 @@ private:
     void CreateControls();
     void AddMenuHandlers();
     void applyLayout();
+    void followPreferences();
     void onSplitterDragged(int windowX);
 
     // Opening and closing.
@@ -264,6 +265,7 @@ private:
     int pSeClr = 0;
     int pGxClr = 0;
     int pLsClr = 0;
+    qint64 volumeMode_ = 0;   // as last applied, to tell a change of it
     bool pActive = false;
     bool pMinimize = false;
     std::atomic<bool> pThread1_Stop{false};
