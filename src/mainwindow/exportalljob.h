@@ -5,10 +5,10 @@
 // would share a name get names of their own.
 
 #include "core/itemrecord.h"
+#include "core/thumbbatchwriter.h"
 #include "browser/resultjob.h"
 
 #include <QImage>
-#include <QString>
 #include <optional>
 #include <vector>
 
@@ -34,11 +34,7 @@ public:
     int failed() const { return result_.failed; }
 
 private:
-    struct Entry {
-        QString name;
-        QImage pict;
-    };
     // One per grid item; empty for items without a thumbnail of the Exif data.
-    std::vector<std::optional<Entry>> entries_;
-    QString destination_;
+    std::vector<std::optional<QImage>> picts_;
+    ThumbBatchWriter writer_;
 };
