@@ -1,5 +1,7 @@
 #include "mainwindow/exportalljob.h"
 
+#include "browser/itempicture.h"
+
 namespace {
 QStringList exportedNames(const ItemList& items)
 {
@@ -15,12 +17,12 @@ QStringList exportedNames(const ItemList& items)
 ExportAllJob::ExportAllJob(const ItemList& items, QString destination)
     : writer_(std::move(destination), exportedNames(items))
 {
-    picts_.reserve(items.size());
+    entries_.reserve(items.size());
     for (const ItemRecord& item : items) {
         if (item.ifd1)
-            picts_.push_back(item.pict);
+            entries_.push_back(item);
         else
-            picts_.push_back(std::nullopt);
+            entries_.push_back(std::nullopt);
     }
 }
 
@@ -31,20 +33,21 @@ QString ExportAllJob::statusText() const
 
 int ExportAllJob::progressMaximum() const
 {
-    return static_cast<int>(picts_.size());
+    return static_cast<int>(entries_.size());
 }
 
 // Runs on the worker: nobody can be asked, so an existing file is kept.
 void ExportAllJob::run(Control& ctl)
 {
     qsizetype next = 0;
-    for (size_t i = 0; i < picts_.size(); ++i) {
+    for (size_t i = 0; i < entries_.size(); ++i) {
         if (ctl.stop.load()) {
             result_.stopped = true;
             break;
         }
-        if (const std::optional<QImage>& pict = picts_[i])
-            writer_.write(next++, *pict);
+        // Decoded here, one at a time: the items hold their thumbnails compressed.
+        if (const std::optional<ItemRecord>& item = entries_[i])
+            writer_.write(next++, ItemPicture::render(*item));
         ctl.progress.store(static_cast<int>(i + 1));
     }
     const ThumbBatchWriter::Result& w = writer_.result();

@@ -8,7 +8,6 @@
 #include "core/thumbbatchwriter.h"
 #include "browser/resultjob.h"
 
-#include <QImage>
 #include <optional>
 #include <vector>
 
@@ -34,7 +33,8 @@ public:
     int failed() const { return result_.failed; }
 
 private:
-    // One per grid item; empty for items without a thumbnail of the Exif data.
-    std::vector<std::optional<QImage>> picts_;
+    // One per grid item, a copy (compressed bytes and turns, shared, not
+    // decoded); empty for items without a thumbnail of the Exif data.
+    std::vector<std::optional<ItemRecord>> entries_;
     ThumbBatchWriter writer_;
 };
