@@ -1,10 +1,13 @@
-// Runs the grid's folder load on the worker thread, exactly as the grid does,
-// on the folder given as argument, and prints what it found and how long it
-// took.
+// Runs the grid's folder load on the worker thread, exactly as the window
+// does (loader, model, the model's picture cache), on the folder given as
+// argument, then decodes what the first screen shows, and prints what it
+// found and how long each step took.
 
+#include "browser/gridlayout.h"
+#include "browser/gridpainter.h"
+#include "browser/thumblistmodel.h"
+#include "browser/thumbloader.h"
 #include "core/appinit.h"
-#include "browser/folderloadjob.h"
-#include "browser/jobrunner.h"
 #include "peakmemory.h"
 
 #include <QElapsedTimer>
@@ -13,6 +16,28 @@
 
 #include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+// The grid of a window of this size: what the first screen shows.
+constexpr int kScreenWidth = 725;
+constexpr int kScreenHeight = 605;
+
+// Asks the model for every picture the first screen paints; returns how many.
+int decodeFirstScreen(ThumbListModel& model)
+{
+    model.layout(kScreenWidth);
+    int shown = 0;
+    for (int i = 0; i < model.count(); ++i) {
+        if (GridPainter::reaches(*model.item(i), 0, kScreenHeight)) {
+            model.picture(i);
+            ++shown;
+        }
+    }
+    return shown;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -31,40 +56,42 @@ int main(int argc, char** argv)
 
     QElapsedTimer clock;
     clock.start();
-    JobRunner runner;
-    ItemList items;
+    ThumbListModel model;
+    ThumbLoader loader(model);
     int entries = 0;
-    QObject::connect(&runner, &JobRunner::finished, [&](WorkerJob* job) {
-        if (auto* load = dynamic_cast<FolderLoadJob*>(job)) {
-            entries = load->progressMaximum();
-            items = load->takeItems();
-        }
-    });
+    QObject::connect(&loader, &ThumbLoader::loaded,
+                     [&](const FolderLoadResult& result) { entries = result.entries; });
     // With a second argument the stop button is pressed after that many
     // milliseconds; the time from the press to the hand-over is reported.
     const int stopAfter = argc > 2 ? std::atoi(argv[2]) : -1;
     qint64 stopAt = -1;
     qint64 handedOver = -1;
-    QObject::connect(&runner, &JobRunner::ended, [&] {
+    QObject::connect(&loader, &ThumbLoader::ended, [&] {
         handedOver = clock.elapsed();
         app.quit();
     });
     if (stopAfter >= 0)
         QTimer::singleShot(stopAfter, [&] {
             stopAt = clock.elapsed();
-            runner.requestStop();
+            loader.requestStop();
         });
-    runner.start(std::make_unique<FolderLoadJob>(folder, ScanSettings::fromPreferences()));
+    loader.load(folder);
     app.exec();
-    const qint64 ms = clock.elapsed();
+    const int shown = decodeFirstScreen(model);
+    const qint64 firstScreen = clock.elapsed();
     if (stopAt >= 0)
         std::printf("stop_to_handover_ms %lld\n", static_cast<long long>(handedOver - stopAt));
 
     qint64 pixels = 0;
-    for (const ItemRecord& r : items)
+    qint64 kept = 0;
+    for (const ItemRecord& r : model.items()) {
         pixels += qint64(r.w) * r.h;
-    std::printf("files %d\nthumbnails %zu\npixels %lld\ntime_ms %lld\npeak_mb %.1f\nstart_mb %.1f\n",
-                entries, items.size(), static_cast<long long>(pixels), static_cast<long long>(ms),
-                peakMemoryMB(), before);
+        kept += r.jpeg.size() + r.pict.sizeInBytes();
+    }
+    std::printf("files %d\nthumbnails %d\npixels %lld\nkept_mb %.1f\nhandover_ms %lld\n"
+                "first_screen_items %d\nfirst_screen_ms %lld\ncache_mb %.1f\npeak_mb %.1f\nstart_mb %.1f\n",
+                entries, model.count(), static_cast<long long>(pixels), double(kept) / (1024 * 1024),
+                static_cast<long long>(handedOver), shown, static_cast<long long>(firstScreen),
+                double(model.pictureCache().bytes()) / (1024 * 1024), peakMemoryMB(), before);
     return 0;
 }

@@ -52,7 +52,8 @@ int main(int argc, char** argv)
     const int rotate = args.size() > 4 ? args[4].toInt() : 0;
     const int factor = args.size() > 5 ? args[5].toInt() : 5;
 
-    PrintServices services(nullptr, std::make_unique<ToFile>(args[2]));
+    PrintServices services(nullptr);
+    services.setDialogs(std::make_unique<ToFile>(args[2]));
     PrintSetting print;
     services.attach(print);
     print.InitApp();

@@ -19,7 +19,9 @@ ScanSettings ScanSettings::fromPreferences()
     s.orientation = gPref[prefExifRotate] >= 1;
     s.noThumb = gPref[prefNoThumb] >= 1;
     s.decodeFallback = gPref[prefPlainImages] == 1;
-    s.placeholder = exifGPS::makeNoThumbPicture();
+    // Drawing its caption starts the font machinery: only when it may be shown.
+    if (s.noThumb)
+        s.placeholder = exifGPS::makeNoThumbPicture();
     return s;
 }
 
@@ -50,6 +52,21 @@ ItemRecord makeRecord(const QFileInfo& fi, QImage pict)
     r.w = pict.width();
     r.h = pict.height();
     r.pict = std::move(pict);
+    return r;
+}
+
+// The reader's thumbnail: a JPEG stays compressed, a few kilobytes instead
+// of a decoded picture; the grid decodes what it shows.
+ItemRecord makeRecord(const QFileInfo& fi, exifGPS& reader)
+{
+    ItemRecord r = makeRecord(fi, std::move(reader.Thumbnail));
+    if (!reader.ThumbnailJpeg.isEmpty()) {
+        r.jpeg = std::move(reader.ThumbnailJpeg);
+        r.w = reader.ThumbnailSize.width();
+        r.h = reader.ThumbnailSize.height();
+    }
+    r.ifd1 = true;
+    r.rotate = static_cast<int>(reader.Rotate);
     return r;
 }
 
@@ -118,13 +135,9 @@ std::optional<ItemRecord> readEntry(exifGPS& reader, const QString& folder, cons
     if (!fi.exists() || !fi.isFile() || !settings.types.matches(fi.fileName()))
         return std::nullopt;
     reader.fitem = fi.absoluteFilePath();
-    reader.GetThumbNail();
-    if (reader.ret && !reader.Thumbnail.isNull()) {
-        ItemRecord r = makeRecord(fi, reader.Thumbnail);
-        r.ifd1 = true;
-        r.rotate = static_cast<int>(reader.Rotate);
-        return r;
-    }
+    reader.GetThumbNailCompressed();
+    if (reader.ret && (!reader.ThumbnailJpeg.isEmpty() || !reader.Thumbnail.isNull()))
+        return makeRecord(fi, reader);
     if (!settings.decodeFallback)
         return std::nullopt;
     QImage pict = decodeStretched(fi.absoluteFilePath(), settings.decodeSize);

@@ -1,6 +1,7 @@
 #include "browser/gridpainter.h"
 
 #include "browser/gridlabel.h"
+#include "browser/itempicture.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -63,7 +64,7 @@ bool reaches(const ItemRecord& item, int top, int bottom)
 
 void paintItem(QPainter& p, ItemRecord& item, const GridStyle& style, bool listed)
 {
-    paintItem(p, item, style, listed, item.pict);
+    paintItem(p, item, style, listed, ItemPicture::render(item));
 }
 
 void paintItem(QPainter& p, ItemRecord& item, const GridStyle& style, bool listed,

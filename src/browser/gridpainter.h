@@ -31,7 +31,8 @@ QFont labelFont();
 
 // The picture shown for the item at an index: the painter asks for each
 // cell it draws, so where pictures live (and how they are decoded) is the
-// caller's business. Without one the records' own pictures are drawn.
+// caller's business. Without one each record's picture is made afresh
+// (ItemPicture::render), which a view that paints often should not do.
 using PictureOf = std::function<QImage(int index)>;
 
 // Paints the content rows from scrY down over a view of viewHeight pixels.

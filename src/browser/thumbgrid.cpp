@@ -58,6 +58,12 @@ void ThumbGrid::setColours(qint64 background, qint64 selection)
     update();
 }
 
+void ThumbGrid::setShowExtension(bool show)
+{
+    showExtension_ = show;
+    update();
+}
+
 void ThumbGrid::setBadge(const QImage& badge)
 {
     badge_ = badge;
@@ -91,7 +97,7 @@ GridStyle ThumbGrid::style() const
     s.background = Globals::gClrItoC(bkClr_);
     s.selection = Globals::gClrItoC(seClr_);
     s.font = GridPainter::labelFont();
-    s.showExtension = gPref[prefShowExtn] != 0;
+    s.showExtension = showExtension_;
     s.badge = badge_;
     return s;
 }
@@ -285,8 +291,7 @@ void ThumbGrid::mouseMoveEvent(QMouseEvent* e)
 
 void ThumbGrid::Timer1_Action()
 {
-    const ToolTipTracker::Result r =
-        tips_.tick(model_.items(), scrY_, gPref[prefShowExtn] != 0, inert());
+    const ToolTipTracker::Result r = tips_.tick(model_.items(), scrY_, showExtension_, inert());
     if (r.action == ToolTipTracker::Action::Reset) {
         QToolTip::hideText();
     } else if (r.action == ToolTipTracker::Action::Show) {

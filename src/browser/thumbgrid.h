@@ -45,6 +45,8 @@ public:
     void setScrollBar(QScrollBar* bar);
     // Background and selection frame colours as colour integers.
     void setColours(qint64 background, qint64 selection);
+    // Whether labels and tips show the file name's extension.
+    void setShowExtension(bool show);
     void setBadge(const QImage& badge);
     // The paths on the print list: they get the badge.
     using ListedPaths = std::function<QSet<QString>()>;
@@ -91,6 +93,7 @@ private:
     int contentH_ = 0;
     qint64 bkClr_ = 0xFFFFC0;
     qint64 seClr_ = 0x3875D7;
+    bool showExtension_ = false;
     QImage badge_;
     QPointer<QScrollBar> bar_;
     ListedPaths listed_;

@@ -2,7 +2,7 @@
 
 #include "browser/gridlayout.h"
 #include "browser/gridselection.h"
-#include "exif/rotateimage.h"
+#include "browser/itempicture.h"
 
 ThumbListModel::ThumbListModel(QObject* parent) : QObject(parent) {}
 
@@ -14,7 +14,19 @@ const ItemRecord* ThumbListModel::item(int index) const
 QImage ThumbListModel::picture(int index) const
 {
     const ItemRecord* r = item(index);
-    return r ? r->pict : QImage();
+    if (!r)
+        return {};
+    // A picture held decoded and not turned costs nothing to hand out.
+    if (r->jpeg.isEmpty() && r->rot == 0)
+        return r->pict;
+    QImage picture = cache_.find(index);
+    if (picture.isNull() && !undecodable_.contains(index)) {
+        picture = ItemPicture::render(*r);
+        if (picture.isNull())
+            undecodable_.insert(index);
+        cache_.insert(index, picture);
+    }
+    return picture;
 }
 
 QString ThumbListModel::currentPath() const
@@ -67,6 +79,8 @@ void ThumbListModel::announce(const Snapshot& before, bool always)
 void ThumbListModel::setItems(ItemList items)
 {
     const Snapshot before = snapshot();
+    cache_.clear();
+    undecodable_.clear();
     items_ = std::move(items);
     for (ItemRecord& r : items_)
         r.selected = false;
@@ -120,11 +134,11 @@ void ThumbListModel::rotate(bool left)
         return;
     for (const int i : which) {
         ItemRecord& r = items_[static_cast<size_t>(i)];
-        if (r.pict.isNull())
+        if (!r.hasPicture())
             continue;
-        r.pict = Globals::gRotateImage(r.pict, left ? 3 : 1);
         r.rot = GridSelection::RotateImageCnt(r.rot, left ? -1 : 1);
         std::swap(r.w, r.h);
+        cache_.remove(i);
     }
     emit itemsChanged();
 }

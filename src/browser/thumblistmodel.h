@@ -8,6 +8,7 @@
 // change of the selection or of the pictures, so that what the job copied
 // and what the window shows cannot drift apart.
 
+#include "browser/thumbpicturecache.h"
 #include "core/itemrecord.h"
 
 #include <QImage>
@@ -15,6 +16,7 @@
 #include <QPoint>
 #include <QStringList>
 
+#include <unordered_set>
 #include <vector>
 
 class ThumbListModel : public QObject {
@@ -27,8 +29,11 @@ public:
     // The record at index, or nullptr when there is none.
     const ItemRecord* item(int index) const;
     // The picture shown for the item at index; null when there is none.
-    // Everything that needs an item's picture asks here.
+    // Everything that needs an item's picture asks here: items keep their
+    // thumbnails compressed, and what is asked for is decoded once into a
+    // bounded cache, so a folder of any size holds few decoded pictures.
     QImage picture(int index) const;
+    const ThumbPictureCache& pictureCache() const { return cache_; }
 
     // Selection: 0 nothing, 1 one item, 2 several (or select all); the
     // current item is meaningful while the state is above 0.
@@ -84,6 +89,10 @@ private:
     void announce(const Snapshot& before, bool always);
 
     ItemList items_;
+    // Keyed by index: emptied whenever the list is replaced.
+    mutable ThumbPictureCache cache_;
+    // Thumbnails that could not be decoded, so that painting does not try again.
+    mutable std::unordered_set<int> undecodable_;
     SelectionState sel_;
     bool locked_ = false;
 };

@@ -4,8 +4,6 @@
 #include "core/conversions.h"
 #include "core/prefstore.h"
 
-#include <algorithm>
-
 // The arrays the object owns. Plain arrays so that they are ready before any
 // other initialisation and existing readers keep indexing them.
 std::array<qint64, Globals::kPrefMax + 1> gPref{};
@@ -126,5 +124,8 @@ qint64& PrintPrefs::operator[](int k)
     const int index = Preferences::printIndex(k);
     if (index >= 0)
         return gPref[static_cast<size_t>(index)];
-    return unused_[static_cast<size_t>(std::clamp(k, 0, kSize - 1))];
+    if (k >= 0 && k < kSize)
+        return unused_[static_cast<size_t>(k)];
+    sink_ = 0;   // outside 0..50: written and forgotten
+    return sink_;
 }

@@ -59,7 +59,8 @@ private:
 
 // The print preferences read and written by the print settings' numbering
 // (pPref k), straight in the preferences; the indexes with no preference
-// behind them keep a value of their own that nothing else sees.
+// behind them keep a value of their own that nothing else sees, and an
+// index outside 0..50 reads 0 and keeps nothing.
 class PrintPrefs {
 public:
     static constexpr int kSize = 51;   // pPref 0..50
@@ -69,4 +70,5 @@ public:
 
 private:
     std::array<qint64, kSize> unused_{};
+    qint64 sink_ = 0;
 };

@@ -14,7 +14,7 @@ void exifGPS::InitVal()
     IFDg_Dir.clear();
     IFD0_Max = IFD1_Max = IFDe_Max = IFDg_Max = 0;
     IFD0_Offset = IFD1_Offset = IFDe_Offset = IFDg_Offset = 0;
-    seg_ = ExifStream();
+    spare_ = seg_.takeData();
 }
 
 void exifGPS::GetExif()

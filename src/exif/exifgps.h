@@ -92,8 +92,9 @@ public:
     // Reads the file's first segments (or `bytes` when given) into a stream.
     // False when the file is no regular readable file or does not start
     // with the accepted segments. Also used by the quick folder probes.
+    // The storage of `spare`, when it has some, is used for the bytes.
     static bool ReadSegments(const QString& path, const std::optional<QByteArray>& bytes,
-                             ExifStream& out, qint64& tiffBase);
+                             ExifStream& out, qint64& tiffBase, QByteArray spare = {});
 
     // The thumbnail's bytes as they stand in the Exif data, when they lie
     // inside the segment: a complete JPEG (Compression 6) or an RGB strip.
@@ -190,6 +191,9 @@ private:
     qint64 IFDg_Offset = 0;
 
     ExifStream seg_;                       // the segments of the current file
+    // The previous file's segment storage, filled again by the next one: a
+    // reader that serves a folder allocates it once, not once a file.
+    QByteArray spare_;
     std::optional<QByteArray> source_;     // bytes read instead of fitem
     QImage placeholder_;
 };

@@ -26,7 +26,10 @@ quint32 be16(const QByteArray& b, qint64 p)
 // that only the segments are read, never the main image behind them.
 class Prefix {
 public:
-    explicit Prefix(const std::optional<QByteArray>& bytes) : bytes_(bytes) {}
+    Prefix(const std::optional<QByteArray>& bytes, QByteArray spare) : bytes_(bytes), data_(std::move(spare))
+    {
+        data_.resize(0);   // keeps the storage
+    }
     bool open(const QString& path)
     {
         if (bytes_)
@@ -65,9 +68,9 @@ private:
 } // namespace
 
 bool exifGPS::ReadSegments(const QString& path, const std::optional<QByteArray>& bytes,
-                           ExifStream& out, qint64& tiffBase)
+                           ExifStream& out, qint64& tiffBase, QByteArray spare)
 {
-    Prefix prefix(bytes);
+    Prefix prefix(bytes, std::move(spare));
     if (!prefix.open(path))
         return false;
     prefix.need(6);
@@ -103,7 +106,7 @@ bool exifGPS::LoadFile(Extent extent)
     IFDe_Offset = 0;
     IFDg_Offset = 0;
     ExifStream s;
-    if (!ReadSegments(fitem, source_, s, offset))
+    if (!ReadSegments(fitem, source_, s, offset, std::move(spare_)))
         return false;
 
     // Marker(s) already checked; the APP1 length was used for the extent.

@@ -71,6 +71,14 @@ public:
     QByteArray bytesAt(qint64 p, qint64 n) const;
     // As bytesAt at the cursor, which then moves on by n.
     QByteArray readBytes(qint64 n);
+    // Hands the buffer over (for its storage to be used again) and leaves
+    // the stream empty.
+    QByteArray takeData()
+    {
+        declaredEnd_ = 0;
+        pos_ = 0;
+        return std::move(data_);
+    }
 
 private:
     QByteArray data_;

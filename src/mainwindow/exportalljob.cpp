@@ -1,5 +1,6 @@
 #include "mainwindow/exportalljob.h"
 
+#include "browser/itempicture.h"
 #include "core/thumbfiles.h"
 
 #include <QDir>
@@ -17,7 +18,7 @@ ExportAllJob::ExportAllJob(const ItemList& items, QString destination)
     entries_.reserve(items.size());
     for (const ItemRecord& item : items) {
         if (item.ifd1)
-            entries_.push_back(Entry{names[next++], item.pict});
+            entries_.push_back(Entry{names[next++], item});
         else
             entries_.push_back(std::nullopt);
     }
@@ -42,7 +43,8 @@ void ExportAllJob::run(Control& ctl)
             break;
         }
         if (const std::optional<Entry>& e = entries_[i]) {
-            const QByteArray data = ThumbFiles::encodeJpeg(e->pict);
+            // Decoded here, one at a time: the items hold their thumbnails compressed.
+            const QByteArray data = ThumbFiles::encodeJpeg(ItemPicture::render(e->item));
             const ThumbFiles::WriteResult r = data.isEmpty()
                 ? ThumbFiles::WriteResult::Failed
                 : ThumbFiles::writeNew(dir.filePath(e->name), data);

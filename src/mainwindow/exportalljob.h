@@ -36,7 +36,7 @@ public:
 private:
     struct Entry {
         QString name;
-        QImage pict;
+        ItemRecord item;   // a copy: compressed bytes and turns, shared, not decoded
     };
     // One per grid item; empty for items without a thumbnail of the Exif data.
     std::vector<std::optional<Entry>> entries_;

@@ -9,8 +9,8 @@
 
 #include <QAction>
 
-PrefsController::PrefsController(QWidget& window, PrintController& print, Apply apply, QObject* parent)
-    : QObject(parent), window_(window), print_(print), apply_(std::move(apply))
+PrefsController::PrefsController(QWidget& window, PrintController& print, QObject* parent)
+    : QObject(parent), window_(window), print_(print)
 {
     preferences_ = Commands::create(QStringLiteral("EditPref"), this, &window_, [this] { ShowPrefDlg(); });
     // Applies whatever window is in front.
@@ -26,11 +26,7 @@ void PrefsController::ShowPrefDlg()
     PrintSetting* const printSetting = print_.printSetting();
     PrintPrefs& print = printSetting ? printSetting->pPref : own;
     PrefDlgRun::Target target{{gPref, print},
-                              [this](bool volumeModeChanged) {
-                                  if (apply_)
-                                      apply_(volumeModeChanged);
-                                  Preferences::instance().commit();
-                              },
+                              [](bool) { Preferences::instance().commit(); },
                               &window_};
     PrefDlgRun::ShowPrefDlg(target);
 }

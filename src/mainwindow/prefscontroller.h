@@ -4,13 +4,13 @@
 // Owns the command "EditPref" ("環境設定...", toolbar 609), always enabled,
 // and the run of the preferences dialog: ShowPrefDlg shows it modally over
 // the window, filled from the preference arrays and the print object's
-// print preferences; a save writes them back and the window applies them
-// at once (the apply callback, Window1::ResetPrefs, with whether the volume
-// mode changed), then the preferences are committed.
+// print preferences; a save writes them back and commits them
+// (Preferences::commit): the window applies them at once on
+// Preferences::changed (Window1::ResetPrefs, with whether the volume mode
+// changed), as does everything else that shows preferences.
 
 #include <QObject>
 
-#include <functional>
 
 class PrintController;
 class QAction;
@@ -19,9 +19,8 @@ class QWidget;
 class PrefsController : public QObject {
     Q_OBJECT
 public:
-    using Apply = std::function<void(bool volumeModeChanged)>;
     // The dialog opens over window; the print preferences are print's.
-    PrefsController(QWidget& window, PrintController& print, Apply apply, QObject* parent = nullptr);
+    PrefsController(QWidget& window, PrintController& print, QObject* parent = nullptr);
 
     QAction* preferencesAction() const { return preferences_; }
 
@@ -35,6 +34,5 @@ signals:
 private:
     QWidget& window_;
     PrintController& print_;
-    Apply apply_;
     QAction* preferences_ = nullptr;
 };

@@ -3,7 +3,9 @@
 #include "app/commandbinding.h"
 #include "browser/gridselection.h"
 #include "browser/thumblistmodel.h"
+#include "platform/standardfolders.h"
 #include "print/printsetting.h"
+#include "printui/printservices.h"
 #include "printui/printsettingdlg.h"
 #include "printui/printsheet.h"
 
@@ -31,6 +33,10 @@ void PrintController::InitPrintSetting()
     if (print_)
         return;
     print_ = new PrintSetting(this);
+    if (!services_)
+        services_ = std::make_unique<PrintServices>(&window_);
+    services_->attach(*print_);
+    print_->setPreferencesFolder(Platform::preferencesFolder());
     print_->InitApp();
     connect(print_, &PrintSetting::commandStatesChanged, this, &PrintController::stateChanged);
     emit stateChanged();
@@ -73,19 +79,33 @@ int PrintController::GetPrintStat() const
     });
 }
 
-// Page setup and the print engine join here.
-void PrintController::PrintSetup() {}
-void PrintController::PrintImage() {}
+void PrintController::setPrintDialogs(std::unique_ptr<PrintDialogs> dialogs)
+{
+    if (!services_)
+        services_ = std::make_unique<PrintServices>(&window_);
+    services_->setDialogs(std::move(dialogs));
+}
+
+void PrintController::PrintSetup()
+{
+    if (print_)
+        print_->PrintSetup();
+}
+
+// Printing changes neither the list nor its confirmation.
+void PrintController::PrintImage()
+{
+    if (print_)
+        print_->PrintImage();
+}
 
 void PrintController::ShowPanel()
 {
     if (!print_)
         return;
     PrintSetting* print = print_;
-    // A page setup exists once its text does.
-    const auto hasPageSetup = [print] {
-        return !print->pPrintSetup.value(QStringLiteral("SetupString")).toString().isEmpty();
-    };
+    // Asks for a page setup when there is none yet.
+    const auto hasPageSetup = [print] { return print->GetMargin(); };
     PrintSettingDlg* sheet = PrintSheet::ShowPanel(*print, &window_, hasPageSetup);
     if (!sheet)
         return;

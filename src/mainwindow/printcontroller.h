@@ -8,19 +8,23 @@
 // "ThmbRemove" (606). Adding and removing act on the thumbnail model's
 // targets (the current item, or every selected one).
 //
-// ShowPanel opens the print settings sheet, window-modal on the main window,
-// once a page setup exists. Seams for the printing features: PrintSetup
-// (page setup) and PrintImage (the print engine) do nothing yet; replace
-// their bodies, keep their names. After a change of the list or of the
-// confirmation, emit stateChanged (PrintSetting::commandStatesChanged is
-// forwarded; the window then recomputes its commands and repaints badges).
+// PrintSetup runs the page setup, ShowPanel opens the print settings sheet,
+// window-modal on the main window, once a page setup exists (asking for one
+// when there is none), and PrintImage prints the confirmed entries. Printers,
+// dialogs and alerts are Qt's, through the print services. After a change
+// of the list or of the confirmation, emit stateChanged
+// (PrintSetting::commandStatesChanged is forwarded; the window then
+// recomputes its commands and repaints badges).
 
 #include <QObject>
 #include <QSet>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class PrintDialogs;
+class PrintServices;
 class PrintSetting;
 class QAction;
 class QWidget;
@@ -35,8 +39,12 @@ public:
 
     // The print settings object (`pPrintSetting`), made when the window opens.
     PrintSetting* printSetting() const { return print_; }
+    // Made when the window opens: the page setup is read then and written
+    // when it closes.
     void InitPrintSetting();
     void ClosePrintSetting();
+    // Replaces Qt's page-setup and print dialogs (tests answer them).
+    void setPrintDialogs(std::unique_ptr<PrintDialogs> dialogs);
 
     QAction* pageSetupAction() const { return pageSetup_; }
     QAction* printSetupAction() const { return printSetup_; }
@@ -69,6 +77,7 @@ private:
     ThumbListModel& model_;
     QWidget& window_;
     PrintSetting* print_ = nullptr;   // child object
+    std::unique_ptr<PrintServices> services_;
     QAction* pageSetup_ = nullptr;
     QAction* printSetup_ = nullptr;
     QAction* printCommand_ = nullptr;

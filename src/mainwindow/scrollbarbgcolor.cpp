@@ -1,5 +1,7 @@
 #include "mainwindow/scrollbarbgcolor.h"
 
+#include "core/conversions.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QPainter>
@@ -7,11 +9,20 @@
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
 
-ScrollbarBGcolor::ScrollbarBGcolor(std::function<int()> colour, QObject* parent)
+ScrollbarBGcolor::ScrollbarBGcolor(qint64 colour, QObject* parent)
     : QProxyStyle(QStyleFactory::create(QApplication::style()->name())),
-      colour_(std::move(colour))
+      colour_(Globals::gClrItoC(colour))
 {
     setParent(parent);
+}
+
+void ScrollbarBGcolor::setColour(qint64 colour)
+{
+    colour_ = Globals::gClrItoC(colour);
+    for (const QPointer<QScrollBar>& bar : std::as_const(bars_)) {
+        if (bar)
+            bar->update();
+    }
 }
 
 void ScrollbarBGcolor::drawComplexControl(ComplexControl control,
@@ -19,12 +30,12 @@ void ScrollbarBGcolor::drawComplexControl(ComplexControl control,
                                           const QWidget* widget) const
 {
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
-    if (control != CC_ScrollBar || !bar || !colour_) {
+    if (control != CC_ScrollBar || !bar) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
     const QRect groove = subControlRect(control, bar, SC_ScrollBarGroove, widget);
-    painter->fillRect(groove, QColor::fromRgb(QRgb(colour_() & 0xFFFFFF)));
+    painter->fillRect(groove, colour_);
     // The base style paints the rest over our track: knob and arrows only.
     QStyleOptionSlider rest(*bar);
     rest.subControls &= ~(SC_ScrollBarGroove | SC_ScrollBarAddPage | SC_ScrollBarSubPage);
@@ -33,8 +44,10 @@ void ScrollbarBGcolor::drawComplexControl(ComplexControl control,
 
 void ScrollbarBGcolor::applyTo(QScrollBar* bar)
 {
-    if (bar)
-        bar->setStyle(this);
+    if (!bar)
+        return;
+    bar->setStyle(this);
+    bars_.append(bar);
 }
 
 void ScrollbarBGcolor::applyTo(QAbstractScrollArea* area)

@@ -3,8 +3,11 @@
 // set on the chosen scroll bars only: the knob and arrows keep the desktop's
 // look, every other scroll bar of the application stays standard.
 
+#include <QColor>
+#include <QList>
+#include <QPointer>
 #include <QProxyStyle>
-#include <functional>
+#include <QScrollBar>
 
 class QAbstractScrollArea;
 class QScrollBar;
@@ -12,9 +15,10 @@ class QScrollBar;
 class ScrollbarBGcolor : public QProxyStyle {
     Q_OBJECT
 public:
-    // The colour integer (R*65536 + G*256 + B) is read at every paint, so a
-    // changed preference shows at the next redraw.
-    ScrollbarBGcolor(std::function<int()> colour, QObject* parent);
+    // The colour integer (R*65536 + G*256 + B) of the track.
+    ScrollbarBGcolor(qint64 colour, QObject* parent);
+    // A new track colour; the scroll bars using the style repaint.
+    void setColour(qint64 colour);
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
@@ -24,5 +28,6 @@ public:
     void applyTo(QAbstractScrollArea* area);
 
 private:
-    std::function<int()> colour_;
+    QColor colour_;
+    QList<QPointer<QScrollBar>> bars_;
 };

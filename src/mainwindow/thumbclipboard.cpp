@@ -1,5 +1,7 @@
 #include "mainwindow/thumbclipboard.h"
 
+#include "browser/itempicture.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -11,9 +13,12 @@ std::optional<QImage> pictureToCopy(const ItemList& items, const SelectionState&
         || selection.cidx >= static_cast<int>(items.size()))
         return std::nullopt;
     const ItemRecord& item = items[static_cast<size_t>(selection.cidx)];
-    if (!item.ifd1 || item.pict.isNull())
+    if (!item.ifd1)
         return std::nullopt;
-    return item.pict;
+    const QImage picture = ItemPicture::render(item);
+    if (picture.isNull())
+        return std::nullopt;
+    return picture;
 }
 
 bool GenClipboard(const ItemList& items, const SelectionState& selection)

@@ -1,6 +1,7 @@
 #include "mainwindow/thumbexport.h"
 
 #include "app/cautionalert.h"
+#include "browser/itempicture.h"
 #include "core/filenames.h"
 #include "core/globals.h"
 #include "core/thumbfiles.h"
@@ -161,7 +162,7 @@ void ThumbExport::exportPicture(const ItemList& items, const ItemRecord& item, i
         return;
     }
     if (!QImageWriter::supportedImageFormats().contains(format == "jpg" ? "jpeg" : format)
-        || !writeChosen(path, encode(item.pict, format)))
+        || !writeChosen(path, encode(ItemPicture::render(item), format)))
         reportFailure(parent_);
 }
 

@@ -1,7 +1,9 @@
 #include "mainwindow/window1.h"
 
 #include "app/app.h"
+#include "core/conversions.h"
 #include "core/globals.h"
+#include "core/preferences.h"
 #include "app/menubar.h"
 #include "mainwindow/geometry.h"
 #include "mainwindow/scrollbarbgcolor.h"
@@ -24,15 +26,10 @@
 namespace {
 QPointer<Window1> gWindow1;
 
-QColor colourOf(int c)
-{
-    return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
-}
-
 void fillWith(QWidget* w, int colour)
 {
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, colourOf(colour));
+    pal.setColor(QPalette::Window, Globals::gClrItoC(colour));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 }
@@ -68,6 +65,8 @@ Window1::Window1(QWidget* parent) : QMainWindow(parent)
     if (App* app = App::instance())
         app->setMainWindow(this);
     InitApp();
+    // A save of the preferences shows at once.
+    connect(&Preferences::instance(), &Preferences::changed, this, &Window1::followPreferences);
 }
 
 Window1::~Window1() = default;
@@ -241,14 +240,25 @@ void Window1::hideProgress()
     stopButton_->hide();
 }
 
+void Window1::followPreferences()
+{
+    ResetPrefs(Preferences::instance().value(prefVolumeMode) != volumeMode_);
+}
+
 void Window1::ResetPrefs(bool volumeModeChanged)
 {
-    pBkClr = int(gPref[prefBkClr] & 0xFFFFFF);
-    pSeClr = int(gPref[prefSeClr] & 0xFFFFFF);
-    pGxClr = int(gPref[prefGxClr] & 0xFFFFFF);
-    pLsClr = int(gPref[prefLsClr] & 0xFFFFFF);
+    const Preferences& prefs = Preferences::instance();
+    pBkClr = int(prefs.value(prefBkClr) & 0xFFFFFF);
+    pSeClr = int(prefs.value(prefSeClr) & 0xFFFFFF);
+    pGxClr = int(prefs.value(prefGxClr) & 0xFFFFFF);
+    pLsClr = int(prefs.value(prefLsClr) & 0xFFFFFF);
+    volumeMode_ = prefs.value(prefVolumeMode);
     fillWith(gridArea_, pBkClr);
     fillWith(treeArea_, pLsClr);
+    if (gridScrollStyle_)
+        gridScrollStyle_->setColour(pBkClr);
+    if (listScrollStyle_)
+        listScrollStyle_->setColour(pLsClr);
     Canvas1()->update();
     scrollBar_->update();
     if (volumeModeChanged)

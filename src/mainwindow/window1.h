@@ -131,7 +131,7 @@ public:
     void setProgressMaximum(int maximum);
 
     // Applies changed preferences: colours, and the volume rows when the
-    // volume mode changed.
+    // volume mode changed. Runs on every Preferences::changed.
     void ResetPrefs(bool volumeModeChanged);
     // One run of the preferences dialog over this window; a save is applied
     // at once (PrefsController).
@@ -185,6 +185,7 @@ private:
     void CreateControls();
     void AddMenuHandlers();
     void applyLayout();
+    void followPreferences();
     void onSplitterDragged(int windowX);
 
     // Opening and closing.
@@ -266,6 +267,7 @@ private:
     int pSeClr = 0;
     int pGxClr = 0;
     int pLsClr = 0;
+    qint64 volumeMode_ = 0;   // as last applied, to tell a change of it
     bool pActive = false;
     bool pMinimize = false;
     std::atomic<bool> pThread1_Stop{false};

@@ -9,6 +9,7 @@
 #include "browser/thumbgrid.h"
 #include "browser/thumblistmodel.h"
 #include "browser/thumbloader.h"
+#include "core/preferences.h"
 #include "mainwindow/browsercontroller.h"
 #include "mainwindow/exifcontroller.h"
 #include "mainwindow/mapappfinder.h"
@@ -28,8 +29,7 @@ void Window1::CreateControllers()
     browser_ = new BrowserController(*this, *gridArea_, this);
     print_ = new PrintController(browser_->model(), *this, this);
     exif_ = new ExifController(browser_->model(), *this, this);
-    prefs_ = new PrefsController(
-        *this, *print_, [this](bool volumeModeChanged) { ResetPrefs(volumeModeChanged); }, this);
+    prefs_ = new PrefsController(*this, *print_, this);
     wireBrowser();
     connect(print_, &PrintController::stateChanged, this, [this] {
         SetBtnStat(currentInputs().selection);
@@ -47,7 +47,12 @@ void Window1::wireBrowser()
     if (const QImage* badge = Pictures::prtBadge())
         grid.setBadge(*badge);
     installGrid(&grid);
-    connect(this, &Window1::prefsChanged, &grid, [this, &grid] { grid.setColours(pBkClr, pSeClr); });
+    const auto takePrefs = [this, &grid] {
+        grid.setColours(pBkClr, pSeClr);
+        grid.setShowExtension(Preferences::instance().value(prefShowExtn) != 0);
+    };
+    takePrefs();
+    connect(this, &Window1::prefsChanged, &grid, takePrefs);
 
     ThumbLoader& loader = browser_->loader();
     connect(&loader, &ThumbLoader::started, this,

@@ -22,9 +22,9 @@ ToolbarLayoutStore toolbarStore()
 
 void Window1::InitScrollbar()
 {
-    // Read at every paint, so the preferences dialog's colours show at once.
-    gridScrollStyle_ = new ScrollbarBGcolor([] { return gPref[prefBkClr]; }, this);
-    listScrollStyle_ = new ScrollbarBGcolor([] { return gPref[prefLsClr]; }, this);
+    // ResetPrefs gives them the panes' colours and follows every change.
+    gridScrollStyle_ = new ScrollbarBGcolor(pBkClr, this);
+    listScrollStyle_ = new ScrollbarBGcolor(pLsClr, this);
     gridScrollStyle_->applyTo(scrollBar_);
     listScrollStyle_->applyTo(qobject_cast<QAbstractScrollArea*>(FolderList()));
 }

@@ -4,6 +4,7 @@
 #include "print/printpicture.h"
 #include "print/printplatform.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <QPen>
 
@@ -46,7 +47,7 @@ PrintEngine::Outcome PrintEngine::PrintImage2(const PrintItem& item, const Setti
 {
     // The picture is ready before the job opens, so a picture that cannot be
     // printed never costs a blank sheet.
-    const PrintPicture picture = PrintPicture::load(item.path, item.rotate);
+    const PrintPicture picture = PrintPicture::load(item.path);
     switch (picture.status) {
     case PrintPicture::Status::Ok:
         break;
@@ -62,10 +63,20 @@ PrintEngine::Outcome PrintEngine::PrintImage2(const PrintItem& item, const Setti
         return Outcome::Skipped;
     }
 
-    const std::unique_ptr<PrintJob> job = run.open(settings.setupText, settings.factor, ask);
+    const QRect target = PrintPlacement::placedRect(
+        settings.page, item.areaName, PrintPicture::turnedSize(picture.image.size(), item.rotate),
+        settings.factor);
+    const QImage prepared = PrintPicture::prepare(picture.image, item.rotate, target.size());
+    if (prepared.isNull()) {
+        alerts_.caution(false, kMemoryMessage, kMemoryExplanation);
+        return Outcome::Skipped;
+    }
+
+    const std::unique_ptr<PrintJob> job =
+        run.open(settings.setupText, settings.factor, ask, QFileInfo(item.path).fileName());
     if (!job || !job->painter())
         return Outcome::Cancelled;
-    drawPage(*job->painter(), picture.image, item, settings);
+    drawPage(*job->painter(), prepared, item, settings);
     job->finish();
     return Outcome::Printed;
 }
@@ -76,15 +87,8 @@ void PrintEngine::drawPage(QPainter& painter, const QImage& picture, const Print
     const QRect target = PrintPlacement::placedRect(settings.page, item.areaName, picture.size(),
                                                     settings.factor);
     if (!target.isEmpty()) {
-        // The printer gets no more pixels than it has dots: a camera picture
-        // shrinks here once instead of being carried whole into the job.
-        if (picture.width() > target.width() && picture.height() > target.height()) {
-            painter.drawImage(target, picture.scaled(target.size(), Qt::IgnoreAspectRatio,
-                                                     Qt::SmoothTransformation));
-        } else {
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(target, picture, picture.rect());
-        }
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, picture, picture.rect());
     }
     if (settings.cutMarks)
         PrintImage2T(painter, settings);

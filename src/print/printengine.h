@@ -35,7 +35,8 @@ public:
     // skipped and named in one message at the end.
     void PrintImage(const std::vector<PrintItem>& items, const Settings& settings);
 
-    // The picture at (0, 0) in its fitted size, then the cut marks.
+    // The picture, already turned, at (0, 0) in its fitted size, then the
+    // cut marks.
     static void drawPage(QPainter& painter, const QImage& picture, const PrintItem& item,
                          const Settings& settings);
     static void PrintImage2T(QPainter& painter, const Settings& settings);

@@ -14,9 +14,14 @@ PrintPicture failed(PrintPicture::Status status)
     return p;
 }
 
+bool turns(int rotate)
+{
+    return rotate >= 1 && rotate <= 3;
+}
+
 } // namespace
 
-PrintPicture PrintPicture::load(const QString& path, int rotate)
+PrintPicture PrintPicture::load(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -38,18 +43,30 @@ PrintPicture PrintPicture::load(const QString& path, int rotate)
     p.image = reader.read();
     if (p.image.isNull())
         return failed(Status::Unreadable);
-    const bool opaque = !p.image.hasAlphaChannel();
-    if (rotate >= 1 && rotate <= 3) {
-        p.image = Globals::gRotateImage(p.image, rotate);
-        if (p.image.isNull())
-            return failed(Status::OutOfMemory);
-    }
-    // The turn adds an alpha channel; without it an opaque picture goes to
-    // the printer smaller and faster.
-    if (opaque && p.image.hasAlphaChannel())
-        p.image = p.image.convertToFormat(QImage::Format_RGB32);
-    if (p.image.isNull())
-        return failed(Status::OutOfMemory);
     p.status = Status::Ok;
     return p;
+}
+
+QSize PrintPicture::turnedSize(QSize size, int rotate)
+{
+    return rotate == 1 || rotate == 3 ? size.transposed() : size;
+}
+
+QImage PrintPicture::prepare(const QImage& picture, int rotate, QSize drawn)
+{
+    QImage image = picture;
+    const QSize before = turnedSize(drawn, rotate);   // drawn size as the file lies
+    if (!before.isEmpty() && image.width() > before.width() && image.height() > before.height())
+        image = image.scaled(before, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (image.isNull())
+        return {};
+    if (!turns(rotate))
+        return image;
+    const bool opaque = !image.hasAlphaChannel();
+    image = Globals::gRotateImage(image, rotate);
+    // The turn adds an alpha channel; without it an opaque picture goes to
+    // the printer smaller and faster.
+    if (opaque && !image.isNull())
+        image = image.convertToFormat(QImage::Format_RGB32);
+    return image;
 }

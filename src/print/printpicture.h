@@ -15,7 +15,14 @@ struct PrintPicture {
     // 100 megapixels of 32-bit pixels, plus room for the decoder.
     static constexpr int kAllocationLimitMiB = 512;
 
-    // Reads the file and turns it by the quarter-turn code (1 right, 2 half,
-    // 3 left, anything else none). A turn that fails counts as lack of memory.
-    static PrintPicture load(const QString& path, int rotate);
+    static PrintPicture load(const QString& path);
+
+    // Width and height after the quarter-turn code (1 right, 2 half, 3 left,
+    // anything else none).
+    static QSize turnedSize(QSize size, int rotate);
+
+    // The picture turned and, when it has more pixels than the sheet has
+    // dots, shrunk to the drawn size first, which makes the turn cheap. A
+    // null picture when the turn failed (lack of memory).
+    static QImage prepare(const QImage& picture, int rotate, QSize drawn);
 };

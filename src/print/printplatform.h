@@ -36,8 +36,9 @@ class PrintRun {
 public:
     virtual ~PrintRun() = default;
     // Nothing when the user cancelled, refused the settings or no printer
-    // could be opened.
-    virtual std::unique_ptr<PrintJob> open(const QByteArray& setupText, int factor, bool ask) = 0;
+    // could be opened. The title names the job in the printer's queue.
+    virtual std::unique_ptr<PrintJob> open(const QByteArray& setupText, int factor, bool ask,
+                                           const QString& title) = 0;
 };
 
 class PrintPlatform {

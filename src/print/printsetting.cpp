@@ -4,7 +4,10 @@
 #include "print/printarea.h"
 #include "print/printengine.h"
 
-PrintSetting::PrintSetting(QObject* parent) : QObject(parent) {}
+PrintSetting::PrintSetting(QObject* parent) : QObject(parent)
+{
+    connect(&Preferences::instance(), &Preferences::changed, this, &PrintSetting::ApplyBottomMargin);
+}
 
 void PrintSetting::setPlatform(PrintPlatform* platform, PrintAlerts* alerts)
 {
@@ -36,6 +39,7 @@ void PrintSetting::PrintImage()
 {
     if (!platform_ || !alerts_)
         return;
+    ApplyBottomMargin();
     PrintEngine::Settings s;
     s.setupText = pPrintSetup.value(QStringLiteral("SetupString")).toString().toUtf8();
     s.page = PrintPlacement::pageGeometry(pPrintSetup);

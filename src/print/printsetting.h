@@ -37,6 +37,11 @@ public:
     void PrintSetup();
     // True when a page setup exists on return; asks for one when none does.
     bool GetMargin();
+    // The bottom margin of the page setup record: the forced one while its
+    // preference is on, else the printer's own. Runs after every page setup
+    // and every save of the preferences, so the next print and preview
+    // follow the preference without a new page setup.
+    void ApplyBottomMargin();
     // The print command: every confirmed entry, one job each.
     void PrintImage();
 

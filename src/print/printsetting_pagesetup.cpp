@@ -58,15 +58,23 @@ void PrintSetting::PrintSetupParam(const PrinterPage& page)
     pPrintSetup.insert(key("RightMargine"), wholePoints(page.paper.width() - p.right()));
     const int bottomO = wholePoints(page.paper.height() - p.bottom());
     pPrintSetup.insert(key("BottomMargineO"), bottomO);
+    ApplyBottomMargin();
+    pPrintSetup.insert(key("PageWidth"), wholePoints(page.paper.width()));
+    pPrintSetup.insert(key("PageHeight"), wholePoints(page.paper.height()));
+}
+
+void PrintSetting::ApplyBottomMargin()
+{
+    // Nothing to adjust until a page setup has given the printer's margin.
+    if (!pPrintSetup.contains(key("BottomMargineO")))
+        return;
     if (pPref[8] != 0) {
         // 0.1 mm to whole points; a negative preference means no margin.
         const qint64 tenths = std::clamp<qint64>(pPref[9], 0, 100000);
         pPrintSetup.insert(key("BottomMargine"), std::round(static_cast<double>(tenths * 72) / 254.0));
     } else {
-        pPrintSetup.insert(key("BottomMargine"), bottomO);
+        pPrintSetup.insert(key("BottomMargine"), pPrintSetup.value(key("BottomMargineO")));
     }
-    pPrintSetup.insert(key("PageWidth"), wholePoints(page.paper.width()));
-    pPrintSetup.insert(key("PageHeight"), wholePoints(page.paper.height()));
 }
 
 bool PrintSetting::GetMargin()

@@ -71,8 +71,18 @@ bool QtPrintDialogs::pageSetup(QPrinter& printer, QWidget* parent)
 
 bool QtPrintDialogs::print(QPrinter& printer, QWidget* parent)
 {
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("プリント"));
+    // Qt's dialog selects a printer by name only when it shows, so a page
+    // setup for PDF output would open on the first queue; its PDF entry is
+    // the last one.
+    if (toFile) {
+        QMetaObject::invokeMethod(&dialog, [&dialog] {
+            if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
+                printers->setCurrentIndex(printers->count() - 1);
+        }, Qt::QueuedConnection);
+    }
     // One picture is one page.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);

@@ -87,9 +87,11 @@ void QtPrintRun::reuse(QPrinter& printer)
     printer.setDuplex(a.duplex);
 }
 
-std::unique_ptr<PrintJob> QtPrintRun::open(const QByteArray& setupText, int factor, bool ask)
+std::unique_ptr<PrintJob> QtPrintRun::open(const QByteArray& setupText, int factor, bool ask,
+                                           const QString& title)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(title);
     std::optional<PageSetupText> text = PageSetupText::decode(setupText);
     if (!ask && accepted_ && text) {
         // The page comes from the page setup, the printer from the dialog.

@@ -1,4 +1,5 @@
 #include "browser/folderloadjob.h"
+#include "browser/itempicture.h"
 #include "browser/jobrunner.h"
 #include "browserfixtures.h"
 #include "support/untilstoppedjob.h"
@@ -61,14 +62,18 @@ TEST_F(FolderScanTest, ListsPicturesInNameOrderWithTheirThumbnails)
     const ItemRecord& a = items[0];
     EXPECT_EQ(a.path, QDir(dir.path()).absoluteFilePath("a.jpg"));
     EXPECT_EQ(QSize(a.w, a.h), QSize(160, 120));
-    EXPECT_EQ(a.pict.size(), QSize(160, 120));
+    // Kept compressed: the thumbnail's bytes, decoded when asked for.
+    EXPECT_TRUE(a.pict.isNull());
+    EXPECT_TRUE(a.jpeg.startsWith("\xFF\xD8"));
+    const QImage picture = ItemPicture::render(a);
+    EXPECT_EQ(picture.size(), QSize(160, 120));
     EXPECT_TRUE(a.ifd1);
     EXPECT_FALSE(a.selected);
     EXPECT_FALSE(a.compact);
     EXPECT_EQ(a.rot, 0);
     EXPECT_EQ(a.rotate, 0);
     EXPECT_EQ(a.aspect, 0);
-    const QColor centre = a.pict.pixelColor(80, 60);
+    const QColor centre = picture.pixelColor(80, 60);
     EXPECT_GT(centre.red(), 200);
     EXPECT_LT(centre.blue(), 60);
 }
@@ -79,7 +84,7 @@ TEST_F(FolderScanTest, OrientationTurnsTheThumbnailByPreference)
     ItemList items = load(dir.path());
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(QSize(items[2].w, items[2].h), QSize(120, 160));
-    EXPECT_EQ(items[2].pict.size(), QSize(120, 160));
+    EXPECT_EQ(ItemPicture::render(items[2]).size(), QSize(120, 160));
     EXPECT_EQ(items[2].rotate, 1);
 
     prefs.set(prefExifRotate, 0);
@@ -114,7 +119,7 @@ TEST_F(FolderScanTest, PlaceholdersAndDecodedPicturesByPreference)
         if (items.size() > 3) {
             const ItemRecord& f = items[3];
             EXPECT_FALSE(f.ifd1);
-            EXPECT_EQ(f.pict.size(), QSize(160, 120));   // stretched, aspect not kept
+            EXPECT_EQ(ItemPicture::render(f).size(), QSize(160, 120));   // stretched, aspect not kept
             EXPECT_EQ(f.rotate, 0);
             EXPECT_EQ(f.aspect, 0);
         }

@@ -242,7 +242,7 @@ TEST_F(ThumbGridTest, QuarterTurnsSwapTheCellAndRelayout)
     model.rotate(false);
     const ItemRecord& r = model.items()[1];
     EXPECT_EQ(QSize(r.w, r.h), QSize(120, 160));
-    EXPECT_EQ(r.pict.size(), QSize(120, 160));
+    EXPECT_EQ(model.picture(1).size(), QSize(120, 160));
     EXPECT_EQ(r.rot, 1);
     EXPECT_EQ(r.rotate, 0);
     EXPECT_EQ(model.items()[2].x, 5 + 165 + 125);   // the next cell moved left
@@ -252,8 +252,8 @@ TEST_F(ThumbGridTest, QuarterTurnsSwapTheCellAndRelayout)
 
     model.selectAll();
     model.rotate(true);
-    for (const ItemRecord& item : model.items())
-        EXPECT_EQ(item.pict.size(), QSize(item.w, item.h));
+    for (int i = 0; i < model.count(); ++i)
+        EXPECT_EQ(model.picture(i).size(), QSize(model.items()[size_t(i)].w, model.items()[size_t(i)].h));
     EXPECT_EQ(model.items()[1].rot, 2);
     EXPECT_EQ(model.items()[0].rot, 3);
 }

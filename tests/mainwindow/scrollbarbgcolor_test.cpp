@@ -27,8 +27,7 @@ int countColour(const QImage& img, QRgb rgb)
 TEST(ScrollbarBGcolor, TrackTakesThePaneColourAndFollowsChanges)
 {
     QWidget owner;
-    int colour = 0xFFFFC0;   // 255, 255, 192
-    ScrollbarBGcolor style([&] { return colour; }, &owner);
+    ScrollbarBGcolor style(0xFFFFC0, &owner);   // 255, 255, 192
     QScrollBar bar(Qt::Vertical, &owner);
     style.applyTo(&bar);
 
@@ -39,7 +38,7 @@ TEST(ScrollbarBGcolor, TrackTakesThePaneColourAndFollowsChanges)
     EXPECT_NE(yellow.pixel(7, 30) & 0xFFFFFF, 0xFFFFC0u);
     EXPECT_GT(countColour(yellow, 0xFFFFC0), 15 * 150);
 
-    colour = 0xD7DDE5;   // 215, 221, 229
+    style.setColour(0xD7DDE5);   // 215, 221, 229
     const QImage blue = paint(bar);
     EXPECT_EQ(blue.pixel(2, below) & 0xFFFFFF, 0xD7DDE5u);
     EXPECT_EQ(countColour(blue, 0xFFFFC0), 0);
@@ -48,7 +47,7 @@ TEST(ScrollbarBGcolor, TrackTakesThePaneColourAndFollowsChanges)
 TEST(ScrollbarBGcolor, OtherScrollBarsStayStandard)
 {
     QWidget owner;
-    ScrollbarBGcolor style([] { return 0xFF00FF; }, &owner);
+    ScrollbarBGcolor style(0xFF00FF, &owner);
     QScrollBar coloured(Qt::Vertical, &owner);
     QScrollBar plain(Qt::Vertical, &owner);
     style.applyTo(&coloured);

@@ -4,9 +4,12 @@
 #include "browser/thumblistmodel.h"
 #include "browser/thumbloader.h"
 #include "mainwindow/browsercontroller.h"
+#include "mainwindow/printcontroller.h"
 #include "mainwindow/window1.h"
 #include "print/printsetting.h"
 #include "printui/printsettingdlg.h"
+#include "printui/fakeprintdialogs.h"
+#include "support/fakecautionalert.h"
 #include "support/jpegwriter.h"
 #include "support/scopedenv.h"
 
@@ -66,14 +69,27 @@ TEST_F(Window1PrintSheetTest, SheetFromTheToolbarConfirmsAndEnablesPrinting)
     ASSERT_EQ(print->pPitem.size(), 1u);
     EXPECT_FALSE(w->toolbarAction(608)->isEnabled());
 
-    // Without a page setup nothing opens.
+    // Without a page setup it asks for one; cancelled, nothing opens.
+    auto dialogs = std::make_unique<FakePrintDialogs>();
+    FakePrintDialogs& answers = *dialogs;
+    w->printing().setPrintDialogs(std::move(dialogs));
+    answers.onPageSetup = [](QPrinter&) { return false; };
+    FakeCautionAlert alerts;
+    alerts.answers = {AlertAnswer::Action, AlertAnswer::Cancel};
     w->toolbarAction(607)->trigger();
     EXPECT_EQ(w->findChild<PrintSettingDlg*>(), nullptr);
+    ASSERT_EQ(alerts.shown.size(), 2);
+    EXPECT_EQ(alerts.shown[0].message, QStringLiteral("用紙設定がまだです。"));
+    EXPECT_EQ(answers.pageSetups, 1);
 
-    print->pPrintSetup = {{"SetupString", "page"}, {"PageWidth", 595}, {"PageHeight", 842},
-                          {"LeftMargine", 18}, {"TopMargine", 18}, {"RightMargine", 18},
-                          {"BottomMargine", 18}};
+    // The page setup is made on the way to the sheet.
+    answers.onPageSetup = [](QPrinter& p) {
+        p.setPageSize(QPageSize(QPageSize::A4));
+        p.setPageMargins({18, 18, 18, 18}, QPageLayout::Point);
+        return true;
+    };
     w->toolbarAction(607)->trigger();
+    EXPECT_EQ(print->pPrintSetup.value("LeftMargine").toInt(), 18);
     QPointer<PrintSettingDlg> sheet = w->findChild<PrintSettingDlg*>();
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(sheet->isVisible());

@@ -3,6 +3,7 @@
 
 #include "prefrunfixture.h"
 
+#include "app/pictures.h"
 #include "print/printarea.h"
 #include "prefs/clrcanvas.h"
 #include "prefs/prefpages.h"
@@ -76,6 +77,21 @@ TEST_F(PrefDlgTest, ToolbarItemsInOrder)
             }
         }
     }
+}
+
+TEST_F(PrefDlgTest, NewerLookIconsWhenAsked)
+{
+    gBigSur = true;
+    auto dlg = open(true, 0);
+    auto image = [](QAction* a) { return a->icon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32); };
+    auto picture = [](const QImage* p) { return QPixmap::fromImage(*p).toImage().convertToFormat(QImage::Format_ARGB32); };
+    EXPECT_EQ(image(dlg->ToolbarPrefDlg1()->ToolItem1), picture(Pictures::color2L()));
+    EXPECT_EQ(image(dlg->ToolbarPrefDlg1()->ToolItem6), picture(Pictures::advanced2L()));
+    EXPECT_EQ(image(dlg->pRegUserBtn), picture(Pictures::userR2L()));
+    gBigSur = false;
+    auto plain = open(true, 0);
+    EXPECT_EQ(image(plain->ToolbarPrefDlg1()->ToolItem1), picture(Pictures::color1()));
+    EXPECT_EQ(image(plain->pRegUserBtn), picture(Pictures::user()));
 }
 
 // Each page's item shows its page, title and size; the item of the page

@@ -168,6 +168,20 @@ TEST(PrefDlgRun, EscapeCancels)
     EXPECT_TRUE(run.applied.isEmpty());
 }
 
+TEST(PrefDlgRun, ReturnSaves)
+{
+    PrefRun run;
+    run.run([](PrefDlg& dlg) {
+        goToPage(dlg, 3);
+        click(dlg, "CheckBox11");
+        setText(dlg, "TextField1", "4.5");
+        QTest::keyClick(dlg.control<QLineEdit>(QStringLiteral("TextField1")), Qt::Key_Return);
+        EXPECT_FALSE(dlg.isVisible());
+    });
+    EXPECT_EQ(gPref[prefPrtBottomMargin], 45);
+    EXPECT_EQ(run.applied.size(), 1);
+}
+
 TEST(PrefDlgRun, SavingUnchangedWritesTheSameValues)
 {
     PrefRun run;

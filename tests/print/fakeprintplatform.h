@@ -67,6 +67,7 @@ public:
     QList<QByteArray> restored;
     QList<bool> printDialogAnswers;   // for jobs that ask; accepted when empty
     QList<Job> jobs;                  // every job that was opened and finished
+    QStringList titles;               // of every job opened
     QSize sheetSize{700, 900};
 
 private:
@@ -95,8 +96,10 @@ private:
     class Run : public PrintRun {
     public:
         explicit Run(FakePrintPlatform& owner) : owner_(owner) {}
-        std::unique_ptr<PrintJob> open(const QByteArray& text, int factor, bool ask) override
+        std::unique_ptr<PrintJob> open(const QByteArray& text, int factor, bool ask,
+                                       const QString& title) override
         {
+            owner_.titles.append(title);
             if (ask && !owner_.printDialogAnswers.isEmpty() && !owner_.printDialogAnswers.takeFirst())
                 return nullptr;
             return std::make_unique<PaintedJob>(owner_, Job{text, factor, ask, {}});

@@ -80,6 +80,23 @@ TEST_F(PageSetup, ForcedBottomMarginInWholePoints)
     }
 }
 
+// A saved change of the forced margin holds from the next print on, without
+// a new page setup.
+TEST_F(PageSetup, ForcedBottomMarginFollowsASavedPreference)
+{
+    ps.pPref[8] = 0;
+    ps.pPref[9] = 100;
+    platform.pageSetupAnswers = {a4()};
+    ps.PrintSetup();
+    EXPECT_EQ(value("BottomMargine"), 40);
+    ps.pPref[8] = 1;
+    Preferences::instance().commit();
+    EXPECT_EQ(value("BottomMargine"), 28);
+    ps.pPref[8] = 0;
+    Preferences::instance().commit();
+    EXPECT_EQ(value("BottomMargine"), 40);
+}
+
 TEST_F(PageSetup, CancelLandscapeAndNoPrinterLeaveTheRecord)
 {
     ps.InitApp();

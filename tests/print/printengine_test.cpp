@@ -142,6 +142,7 @@ TEST_F(Engine, OneJobPerSelectedEntryAndTheDialogRule)
     PrintEngine engine(platform, alerts);
     engine.PrintImage(items, settings());
     EXPECT_EQ(asks(), (QList<bool>{true, true}));
+    EXPECT_EQ(platform.titles, (QStringList{"b.jpg", "d.jpg"}));
     EXPECT_EQ(platform.jobs[0].setupText, QByteArray("setup"));
 
     // Skipping the dialog after the first job, and only after an accepted one.

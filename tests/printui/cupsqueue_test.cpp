@@ -3,12 +3,14 @@
 #include "print/fakeprintplatform.h"
 #include "print/printsetting.h"
 #include "printui/fakeprintdialogs.h"
-#include "printui/pdfpage.h"
+#include "support/pdfpage.h"
 #include "printui/printersetup.h"
 #include "printui/qtprintplatform.h"
 #include "support/globalsguard.h"
 #include "support/jpegwriter.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -62,7 +64,12 @@ TEST(CupsQueue, ListedPictureArrivesAsOnePageAtItsPlace)
 
     GlobalsGuard guard;
     QTemporaryDir dir;
-    const QString jpeg = dir.filePath(QStringLiteral("queue.jpg"));
+    // The job's title names the file cups-pdf writes, so a run finds its own
+    // page even while another run prints to the same queue.
+    const QString token = QStringLiteral("kovara%1x%2")
+                              .arg(QCoreApplication::applicationPid())
+                              .arg(QDateTime::currentMSecsSinceEpoch());
+    const QString jpeg = dir.filePath(token + QStringLiteral(".jpg"));
     QImage picture(3000, 2000, QImage::Format_RGB32);
     picture.fill(QColor(30, 30, 30));
     QFile f(jpeg);
@@ -97,10 +104,9 @@ TEST(CupsQueue, ListedPictureArrivesAsOnePageAtItsPlace)
     const int left = ps.pPrintSetup.value(QStringLiteral("LeftMargine")).toInt();
     const int top = ps.pPrintSetup.value(QStringLiteral("TopMargine")).toInt();
 
-    const QStringList before = pdfsIn(kOut);
     PrintItem item;
     item.path = jpeg;
-    item.fname = QStringLiteral("queue.jpg");
+    item.fname = QFileInfo(jpeg).fileName();
     item.selected = true;
     item.rotate = 1;
     item.areaName = QStringLiteral("縦 - L");
@@ -116,7 +122,7 @@ TEST(CupsQueue, ListedPictureArrivesAsOnePageAtItsPlace)
     const QDeadlineTimer deadline(90000);
     while (arrived.isEmpty() && !deadline.hasExpired()) {
         for (const QString& name : pdfsIn(kOut)) {
-            if (!before.contains(name))
+            if (name.contains(token))
                 arrived = QDir(kOut).filePath(name);
         }
         QThread::msleep(250);

@@ -3,7 +3,7 @@
 #include "print/fakeprintplatform.h"
 #include "print/printsetting.h"
 #include "printui/fakeprintdialogs.h"
-#include "printui/pdfpage.h"
+#include "support/pdfpage.h"
 #include "printui/qtprintplatform.h"
 #include "support/globalsguard.h"
 #include "support/jpegwriter.h"

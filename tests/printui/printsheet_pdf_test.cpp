@@ -6,7 +6,7 @@
 #include "print/printpreview.h"
 #include "print/printsetting.h"
 #include "printui/fakeprintdialogs.h"
-#include "printui/pdfpage.h"
+#include "support/pdfpage.h"
 #include "printui/printpreviewcanvas.h"
 #include "printui/printsettingdlg.h"
 #include "printui/qtprintplatform.h"

@@ -1,6 +1,6 @@
 #include "print/fakeprintplatform.h"
 #include "printui/fakeprintdialogs.h"
-#include "printui/pdfpage.h"
+#include "support/pdfpage.h"
 #include "printui/printersetup.h"
 #include "printui/qtprintrun.h"
 
@@ -22,7 +22,7 @@ QByteArray a4Pdf(double margin)
 
 bool printDot(PrintRun& run, bool ask)
 {
-    const std::unique_ptr<PrintJob> job = run.open(a4Pdf(18), 1, ask);
+    const std::unique_ptr<PrintJob> job = run.open(a4Pdf(18), 1, ask, QStringLiteral("dot"));
     if (!job)
         return false;
     job->painter()->fillRect(0, 0, 10, 10, Qt::black);
@@ -111,7 +111,7 @@ TEST(QtPrintRun, SettingsOfTheAcceptedDialogCarryToLaterJobs)
     QtPrintRun run(dialogs, alerts, nullptr);
     // Open a job without a dialog and look at its printer through the page.
     ASSERT_TRUE(printDot(run, true));
-    const std::unique_ptr<PrintJob> later = run.open(a4Pdf(18), 5, false);
+    const std::unique_ptr<PrintJob> later = run.open(a4Pdf(18), 5, false, QString());
     ASSERT_TRUE(later);
     auto* printer = static_cast<QPrinter*>(later->painter()->device());
     EXPECT_EQ(printer->colorMode(), QPrinter::GrayScale);
@@ -130,14 +130,14 @@ TEST(QtPrintRun, CancelledOrLandscapeDialogOpensNoJob)
     QtPrintRun run(dialogs, alerts, nullptr);
 
     dialogs.onPrint = [](QPrinter&) { return false; };
-    EXPECT_FALSE(run.open(a4Pdf(18), 1, true));
+    EXPECT_FALSE(run.open(a4Pdf(18), 1, true, QString()));
 
     dialogs.onPrint = [&](QPrinter& p) {
         p.setOutputFileName(dialogs.outputFile);
         p.setPageOrientation(QPageLayout::Landscape);
         return true;
     };
-    EXPECT_FALSE(run.open(a4Pdf(18), 1, true));
+    EXPECT_FALSE(run.open(a4Pdf(18), 1, true, QString()));
     ASSERT_EQ(alerts.shown.size(), 1);
     EXPECT_EQ(alerts.shown[0].message, QStringLiteral("印刷方向の回転には対応していません。"));
     EXPECT_FALSE(QFile::exists(dialogs.outputFile));

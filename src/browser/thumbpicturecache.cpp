@@ -1,6 +1,6 @@
-#include "browser/picturecache.h"
+#include "browser/thumbpicturecache.h"
 
-QImage PictureCache::find(int key)
+QImage ThumbPictureCache::find(int key)
 {
     const auto it = index_.find(key);
     if (it == index_.end())
@@ -9,7 +9,7 @@ QImage PictureCache::find(int key)
     return it->second->picture;
 }
 
-void PictureCache::insert(int key, const QImage& picture)
+void ThumbPictureCache::insert(int key, const QImage& picture)
 {
     remove(key);
     const qint64 size = picture.sizeInBytes();
@@ -22,7 +22,7 @@ void PictureCache::insert(int key, const QImage& picture)
     bytes_ += size;
 }
 
-void PictureCache::remove(int key)
+void ThumbPictureCache::remove(int key)
 {
     const auto it = index_.find(key);
     if (it == index_.end())
@@ -32,7 +32,7 @@ void PictureCache::remove(int key)
     index_.erase(it);
 }
 
-void PictureCache::clear()
+void ThumbPictureCache::clear()
 {
     order_.clear();
     index_.clear();

@@ -9,11 +9,11 @@
 #include <list>
 #include <unordered_map>
 
-class PictureCache {
+class ThumbPictureCache {
 public:
     static constexpr qint64 kDefaultBytes = 64 * 1024 * 1024;
 
-    explicit PictureCache(qint64 maxBytes = kDefaultBytes) : maxBytes_(maxBytes) {}
+    explicit ThumbPictureCache(qint64 maxBytes = kDefaultBytes) : maxBytes_(maxBytes) {}
 
     // The picture kept under key, now the most recently used; null when absent.
     QImage find(int key);

@@ -1,5 +1,5 @@
 // The bounded cache of decoded pictures.
-#include "browser/picturecache.h"
+#include "browser/thumbpicturecache.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@ constexpr qint64 kOne = 40000;
 
 } // namespace
 
-TEST(PictureCache, LeastRecentlyUsedGoFirstAndTheBoundHolds)
+TEST(ThumbPictureCache, LeastRecentlyUsedGoFirstAndTheBoundHolds)
 {
-    PictureCache cache(3 * kOne);
+    ThumbPictureCache cache(3 * kOne);
     for (int k = 0; k < 3; ++k)
         cache.insert(k, picture(qRgb(k, 0, 0)));
     EXPECT_EQ(cache.bytes(), 3 * kOne);
@@ -33,9 +33,9 @@ TEST(PictureCache, LeastRecentlyUsedGoFirstAndTheBoundHolds)
     EXPECT_FALSE(cache.find(2).isNull());
 }
 
-TEST(PictureCache, ReplacingRemovingAndClearingKeepTheCount)
+TEST(ThumbPictureCache, ReplacingRemovingAndClearingKeepTheCount)
 {
-    PictureCache cache(10 * kOne);
+    ThumbPictureCache cache(10 * kOne);
     cache.insert(7, picture(qRgb(1, 1, 1)));
     cache.insert(7, picture(qRgb(2, 2, 2)));
     EXPECT_EQ(cache.count(), 1);
@@ -51,9 +51,9 @@ TEST(PictureCache, ReplacingRemovingAndClearingKeepTheCount)
     EXPECT_EQ(cache.bytes(), 0);
 }
 
-TEST(PictureCache, KeepsNothingLargerThanItsBoundNorNullPictures)
+TEST(ThumbPictureCache, KeepsNothingLargerThanItsBoundNorNullPictures)
 {
-    PictureCache cache(kOne - 1);
+    ThumbPictureCache cache(kOne - 1);
     cache.insert(1, picture(qRgb(1, 1, 1)));
     cache.insert(2, QImage());
     EXPECT_EQ(cache.count(), 0);

@@ -1,4 +1,4 @@
-#include "printui/pdfpage.h"
+#include "support/pdfpage.h"
 
 #include <QProcess>
 #include <QRegularExpression>
