@@ -2,12 +2,12 @@
 
 #include "app/cautionalert.h"
 #include "core/picturetypes.h"
+#include "core/thumbbatchwriter.h"
 #include "core/thumbfiles.h"
 #include "exif/exifgps.h"
 #include "platform/standardfolders.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 
 namespace {
@@ -55,7 +55,6 @@ QList<ExtractedThumb> ThumbExtraction::collect(const QString& folder,
 ExtractionResult ThumbExtraction::writeAll(const QList<ExtractedThumb>& records,
                                            const QString& dest, QWidget* parent)
 {
-    ExtractionResult result;
     QList<const ExtractedThumb*> found;
     QStringList fnames;
     for (const ExtractedThumb& r : records) {
@@ -64,29 +63,18 @@ ExtractionResult ThumbExtraction::writeAll(const QList<ExtractedThumb>& records,
             fnames << r.fname;
         }
     }
-    const QStringList names = ThumbFiles::batchNames(fnames);
-    const QDir dir(dest);
-    for (qsizetype i = 0; i < found.size(); ++i) {
-        const QString target = dir.filePath(names[i]);
-        const QByteArray data = ThumbFiles::encodeJpeg(found[i]->pict);
-        if (data.isEmpty()) {
-            ++result.failed;
-            continue;
-        }
-        const ThumbFiles::WriteResult w = ThumbFiles::writeNew(target, data);
-        if (w == ThumbFiles::WriteResult::Written) {
-            ++result.written;
-        } else if (w == ThumbFiles::WriteResult::Failed) {
-            ++result.failed;
-        } else if (QFileInfo(target).isSymLink() || !QFileInfo(target).isFile()
-                   || isOriginal(target, records) || !askReplace(parent, names[i])) {
-            ++result.skipped;
-        } else if (ThumbFiles::replaceExisting(target, data)) {
-            ++result.written;
-        } else {
-            ++result.failed;
-        }
-    }
+    // The pictures themselves are never replaced, whatever the answer.
+    const auto ask = [&records, parent](const QString& target, const QString& name) {
+        return !isOriginal(target, records) && askReplace(parent, name);
+    };
+    ThumbBatchWriter writer(dest, fnames);
+    for (qsizetype i = 0; i < found.size(); ++i)
+        writer.write(i, found[i]->pict, ask);
+    const ThumbBatchWriter::Result& w = writer.result();
+    ExtractionResult result;
+    result.written = w.written;
+    result.skipped = w.skipped;
+    result.failed = w.failed;
     if (result.failed > 0)
         Globals::gCautionDlg1(parent, QStringLiteral("サムネイルの書き出しに失敗しました。"),
                               QStringLiteral("%1 個のファイルを書き出せませんでした。")

@@ -41,20 +41,16 @@ void exifGPS::ReadThumbNail(bool decode)
     ret = LoadFile(Extent::Thumbnail);
     if (!ret)
         return;
-    if (!IFD1.hasKey(QStringLiteral("Compression"))) {
+    switch (thumbForm()) {
+    case ThumbForm::Jpeg:
+        ret = (!decode && KeepThumbNailJPEG()) || GetThumbNailJPEG();
+        break;
+    case ThumbForm::Strip:
+        ret = GetThumbNailTIFF();
+        break;
+    case ThumbForm::None:
         ret = false;
-    } else {
-        switch (IFD1.intValue(QStringLiteral("Compression"))) {
-        case 6:
-            ret = (!decode && KeepThumbNailJPEG()) || GetThumbNailJPEG();
-            break;
-        case 1:
-            ret = GetThumbNailTIFF();
-            break;
-        default:
-            ret = false;
-            break;
-        }
+        break;
     }
     const bool embedded = ret;
     if (!ret && NoThumb)

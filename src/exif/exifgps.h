@@ -96,6 +96,11 @@ public:
     static bool ReadSegments(const QString& path, const std::optional<QByteArray>& bytes,
                              ExifStream& out, qint64& tiffBase, QByteArray spare = {});
 
+    // How IFD1 stores the thumbnail: Compression 6 a complete JPEG, 1 an
+    // uncompressed strip; no tag or any other value, nothing we can read.
+    enum class ThumbForm { None, Jpeg, Strip };
+    ThumbForm thumbForm() const;
+
     // The thumbnail's bytes as they stand in the Exif data, when they lie
     // inside the segment: a complete JPEG (Compression 6) or an RGB strip.
     // Valid after an operation whose LoadFile succeeded.

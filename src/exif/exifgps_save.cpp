@@ -31,12 +31,18 @@ void exifGPS::SaveThumbNail(ThumbSaveAsker& asker)
     ret = LoadFile();
     if (!ret)
         return;
-    if (!IFD1.hasKey(QStringLiteral("Compression"))) {
+    switch (thumbForm()) {
+    case ThumbForm::Jpeg:
+        ret = SaveThumbNailJPEG(asker);
+        break;
+    case ThumbForm::Strip:
+        ret = SaveThumbNailTIFF(asker);
+        break;
+    case ThumbForm::None:
+        // Other strips have nothing a program could read.
         ret = false;
-        return;
+        break;
     }
-    ret = IFD1.intValue(QStringLiteral("Compression")) == 6 ? SaveThumbNailJPEG(asker)
-                                                             : SaveThumbNailTIFF(asker);
 }
 
 bool exifGPS::SaveThumbNailJPEG(ThumbSaveAsker& asker)
@@ -56,9 +62,7 @@ bool exifGPS::SaveThumbNailJPEG(ThumbSaveAsker& asker)
 bool exifGPS::SaveThumbNailTIFF(ThumbSaveAsker& asker)
 {
     // Only an uncompressed RGB strip can be given the TIFF header that makes
-    // the saved file open; other strips have nothing a program could read.
-    if (IFD1.intValue(QStringLiteral("Compression")) != 1)
-        return false;
+    // the saved file open.
     qint64 w = 0, h = 0;
     const std::optional<QByteArray> strip = RgbStripBytes(w, h);
     if (!strip)

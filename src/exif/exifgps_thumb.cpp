@@ -33,6 +33,21 @@ QImage decodeJpeg(const QByteArray& bytes)
 
 } // namespace
 
+exifGPS::ThumbForm exifGPS::thumbForm() const
+{
+    const QString key = QStringLiteral("Compression");
+    if (!IFD1.hasKey(key))
+        return ThumbForm::None;
+    switch (IFD1.intValue(key)) {
+    case 6:
+        return ThumbForm::Jpeg;
+    case 1:
+        return ThumbForm::Strip;
+    default:
+        return ThumbForm::None;
+    }
+}
+
 std::optional<QByteArray> exifGPS::JpegThumbnailBytes() const
 {
     const QString posKey = QStringLiteral("JPEGInterchangeFormat");

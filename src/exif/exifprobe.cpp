@@ -11,15 +11,20 @@ ExifProbe probeExif(const QString& path)
     out.hasExif = reader.ret;
     if (!reader.ret)
         return out;
-    const qint64 compression = reader.IFD1.intValue(QStringLiteral("Compression"));
-    if (!reader.IFD1.hasKey(QStringLiteral("Compression"))) {
-        out.hasThumbnail = false;
-    } else if (compression == 6) {
+    switch (reader.thumbForm()) {
+    case exifGPS::ThumbForm::Jpeg: {
         const auto bytes = reader.JpegThumbnailBytes();
         out.hasThumbnail = bytes && !bytes->isEmpty();
-    } else if (compression == 1) {
+        break;
+    }
+    case exifGPS::ThumbForm::Strip: {
         qint64 w = 0, h = 0;
         out.hasThumbnail = reader.RgbStripBytes(w, h).has_value();
+        break;
+    }
+    case exifGPS::ThumbForm::None:
+        out.hasThumbnail = false;
+        break;
     }
     return out;
 }

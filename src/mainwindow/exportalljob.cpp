@@ -1,24 +1,26 @@
 #include "mainwindow/exportalljob.h"
 
 #include "browser/itempicture.h"
-#include "core/thumbfiles.h"
 
-#include <QDir>
-
-ExportAllJob::ExportAllJob(const ItemList& items, QString destination)
-    : destination_(std::move(destination))
+namespace {
+QStringList exportedNames(const ItemList& items)
 {
     QStringList fnames;
     for (const ItemRecord& item : items) {
         if (item.ifd1)
             fnames << item.fname;
     }
-    const QStringList names = ThumbFiles::batchNames(fnames);
-    qsizetype next = 0;
+    return fnames;
+}
+} // namespace
+
+ExportAllJob::ExportAllJob(const ItemList& items, QString destination)
+    : writer_(std::move(destination), exportedNames(items))
+{
     entries_.reserve(items.size());
     for (const ItemRecord& item : items) {
         if (item.ifd1)
-            entries_.push_back(Entry{names[next++], item});
+            entries_.push_back(item);
         else
             entries_.push_back(std::nullopt);
     }
@@ -34,27 +36,22 @@ int ExportAllJob::progressMaximum() const
     return static_cast<int>(entries_.size());
 }
 
+// Runs on the worker: nobody can be asked, so an existing file is kept.
 void ExportAllJob::run(Control& ctl)
 {
-    const QDir dir(destination_);
+    qsizetype next = 0;
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (ctl.stop.load()) {
             result_.stopped = true;
             break;
         }
-        if (const std::optional<Entry>& e = entries_[i]) {
-            // Decoded here, one at a time: the items hold their thumbnails compressed.
-            const QByteArray data = ThumbFiles::encodeJpeg(ItemPicture::render(e->item));
-            const ThumbFiles::WriteResult r = data.isEmpty()
-                ? ThumbFiles::WriteResult::Failed
-                : ThumbFiles::writeNew(dir.filePath(e->name), data);
-            if (r == ThumbFiles::WriteResult::Written)
-                ++result_.written;
-            else if (r == ThumbFiles::WriteResult::Exists)
-                ++result_.skipped;
-            else
-                ++result_.failed;
-        }
+        // Decoded here, one at a time: the items hold their thumbnails compressed.
+        if (const std::optional<ItemRecord>& item = entries_[i])
+            writer_.write(next++, ItemPicture::render(*item));
         ctl.progress.store(static_cast<int>(i + 1));
     }
+    const ThumbBatchWriter::Result& w = writer_.result();
+    result_.written = w.written;
+    result_.skipped = w.skipped;
+    result_.failed = w.failed;
 }

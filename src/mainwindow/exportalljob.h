@@ -5,10 +5,9 @@
 // would share a name get names of their own.
 
 #include "core/itemrecord.h"
+#include "core/thumbbatchwriter.h"
 #include "browser/resultjob.h"
 
-#include <QImage>
-#include <QString>
 #include <optional>
 #include <vector>
 
@@ -34,11 +33,8 @@ public:
     int failed() const { return result_.failed; }
 
 private:
-    struct Entry {
-        QString name;
-        ItemRecord item;   // a copy: compressed bytes and turns, shared, not decoded
-    };
-    // One per grid item; empty for items without a thumbnail of the Exif data.
-    std::vector<std::optional<Entry>> entries_;
-    QString destination_;
+    // One per grid item, a copy (compressed bytes and turns, shared, not
+    // decoded); empty for items without a thumbnail of the Exif data.
+    std::vector<std::optional<ItemRecord>> entries_;
+    ThumbBatchWriter writer_;
 };
