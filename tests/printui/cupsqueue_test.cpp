@@ -14,6 +14,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrintEngine>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -128,7 +129,16 @@ TEST(CupsQueue, ListedPictureArrivesAsOnePageAtItsPlace)
         QThread::msleep(250);
     }
     ASSERT_FALSE(arrived.isEmpty()) << "no PDF arrived in " << kOut.toStdString();
-    QThread::msleep(500);   // the backend closes the file after naming it
+    // The backend names the file before it has finished writing it: wait
+    // until its size holds still and it reads as a PDF.
+    qint64 lastSize = -1;
+    while (!deadline.hasExpired()) {
+        const qint64 size = QFileInfo(arrived).size();
+        if (size > 0 && size == lastSize && PdfPage::count(arrived) > 0)
+            break;
+        lastSize = size;
+        QThread::msleep(500);
+    }
     EXPECT_EQ(PdfPage::count(arrived), 1);
     const QRectF ink = PdfPage::inkBounds(arrived);
     EXPECT_NEAR(ink.left(), left, 1.0);
