@@ -3,6 +3,7 @@
 #include <QPoint>
 
 #include <algorithm>
+#include <climits>
 
 namespace GridLayout {
 
@@ -51,6 +52,17 @@ int wheelValue(int value, int maximum, int deltaY)
 {
     const long long v = static_cast<long long>(value) + static_cast<long long>(deltaY) * kLineStep;
     return static_cast<int>(std::clamp<long long>(v, 0, std::max(maximum, 0)));
+}
+
+int wheelPixels(int angleDelta, int linesPerNotch, int& carry)
+{
+    constexpr long long kNotch = 120;
+    const long long total = static_cast<long long>(carry)
+                            - static_cast<long long>(angleDelta) * linesPerNotch * kLineStep;
+    // Division truncates toward zero, so the carry keeps the sign of the turn.
+    const long long pixels = total / kNotch;
+    carry = static_cast<int>(total - pixels * kNotch);
+    return static_cast<int>(std::clamp<long long>(pixels, INT_MIN / 2, INT_MAX / 2));
 }
 
 bool inCell(const ItemRecord& r, int px, int py)

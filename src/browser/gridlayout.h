@@ -39,6 +39,13 @@ ScrollRange scrollRange(int contentH, int gridH);
 // New scroll value after a wheel turn of deltaY steps (positive: down).
 int wheelValue(int value, int maximum, int deltaY);
 
+// Pixels to scroll (positive: down) for a wheel turn of angleDelta eighths
+// of a degree (120 a notch; positive: away from the user) when a notch is
+// linesPerNotch line steps. Touchpads and fine wheels send parts of a notch:
+// what does not make a whole pixel stays in carry for the next event, so
+// their small events add up to exactly what whole notches give.
+int wheelPixels(int angleDelta, int linesPerNotch, int& carry);
+
 // The closed rectangle x <= px <= x + w, y <= py <= y + h of a cell.
 bool inCell(const ItemRecord& r, int px, int py);
 

@@ -6,7 +6,7 @@
 #include "browser/gridselection.h"
 #include "browser/thumblistmodel.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,6 +17,9 @@ ThumbGrid::ThumbGrid(ThumbListModel& model, QWidget* parent) : QWidget(parent), 
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A click takes the keyboard from the folder tree, so that the keys go
+    // to the selected pictures and not to the tree's row.
+    setFocusPolicy(Qt::ClickFocus);
     timer1_.setInterval(1000);
     connect(&timer1_, &QTimer::timeout, this, &ThumbGrid::Timer1_Action);
     timer1_.start();
@@ -36,13 +39,10 @@ ThumbGrid::~ThumbGrid() = default;
 
 void ThumbGrid::setScrollBar(QScrollBar* bar)
 {
-    if (bar_) {
+    if (bar_)
         disconnect(bar_, nullptr, this, nullptr);
-        bar_->removeEventFilter(this);
-    }
     bar_ = bar;
     if (bar_) {
-        bar_->installEventFilter(this);
         bar_->setMinimum(0);
         bar_->setSingleStep(GridLayout::kLineStep);
         bar_->setTracking(true);
@@ -146,23 +146,16 @@ void ThumbGrid::wheelEvent(QWheelEvent* e)
     e->ignore();
 }
 
-// The wheel over the scroll bar moves the grid by the same steps as over the grid.
-bool ThumbGrid::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == bar_ && e->type() == QEvent::Wheel) {
-        wheelSteps(static_cast<QWheelEvent*>(e));
-        return true;
-    }
-    return QWidget::eventFilter(watched, e);
-}
-
 void ThumbGrid::wheelSteps(QWheelEvent* e)
 {
     if (!bar_ || !bar_->isEnabled())
         return;
-    // One notch of the wheel is one line step of the scroll bar.
-    const int steps = -e->angleDelta().y() / 120;
-    bar_->setValue(GridLayout::wheelValue(bar_->value(), bar_->maximum(), steps));
+    // A notch is the desktop's number of lines, each one line step of the
+    // scroll bar: the same distance the scroll bar's own wheel handling
+    // moves, so the grid scrolls alike over either.
+    const int pixels = GridLayout::wheelPixels(e->angleDelta().y(), QApplication::wheelScrollLines(),
+                                               wheelCarry_);
+    bar_->setValue(std::clamp(bar_->value() + pixels, 0, bar_->maximum()));
 }
 
 // ---- painting ----
@@ -179,6 +172,13 @@ void ThumbGrid::paintEvent(QPaintEvent*)
 }
 
 // ---- selection ----
+
+void ThumbGrid::keyPressEvent(QKeyEvent* e)
+{
+    // The grid has no keys of its own; the window's shortcuts reach their
+    // commands before this. Nothing else is passed on to the window.
+    e->accept();
+}
 
 void ThumbGrid::mousePressEvent(QMouseEvent* e)
 {

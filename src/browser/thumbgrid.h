@@ -70,11 +70,11 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     // Lays every cell out for the current width; keep holds the scroll position.
@@ -89,6 +89,7 @@ private:
     ThumbListModel& model_;
     bool pCMflg_ = false;
     int scrY_ = 0;
+    int wheelCarry_ = 0;   // parts of a pixel from earlier wheel events
     int contentH_ = 0;
     qint64 bkClr_ = 0xFFFFC0;
     qint64 seClr_ = 0x3875D7;

@@ -64,14 +64,19 @@ bool splitterDragAccepted(int x, int windowWidth, int scrollBarWidth)
     return x >= kSplitterMin && x <= windowWidth - scrollBarWidth - kSplitterRightGap;
 }
 
+int clampSplitter(int x, int windowWidth, int scrollBarWidth)
+{
+    const int upper = windowWidth - scrollBarWidth - kSplitterRightGap;
+    x = std::max(x, kSplitterMin);
+    return std::min(x, upper);   // applied second: the upper limit wins when they cross
+}
+
 std::optional<SplitterLayout> splitterLayout(int x, int currentGridLeft, int windowWidth,
                                              int scrollBarWidth)
 {
     if (x == currentGridLeft)
         return std::nullopt;
-    const int upper = windowWidth - scrollBarWidth - kSplitterRightGap;
-    x = std::max(x, kSplitterMin);
-    x = std::min(x, upper);   // applied second: the upper limit wins when they cross
+    x = clampSplitter(x, windowWidth, scrollBarWidth);
     return SplitterLayout{x - 2, x, x, windowWidth - x - scrollBarWidth + 1};
 }
 

@@ -60,6 +60,10 @@ struct SplitterLayout {
     bool operator==(const SplitterLayout&) const = default;
 };
 
+// x within the splitter's limits for a window of that width; the upper
+// limit wins when the window is too narrow for both.
+int clampSplitter(int x, int windowWidth, int scrollBarWidth);
+
 // Nothing when x is where the grid already starts: the panes stay as they
 // are, even beyond the current limits.
 std::optional<SplitterLayout> splitterLayout(int x, int currentGridLeft, int windowWidth,

@@ -170,6 +170,10 @@ void Window1::installGrid(QWidget* grid)
 
 void Window1::applyLayout()
 {
+    // A window narrower than its boundary (a stored position far outside,
+    // a screen smaller than the stored frame) keeps the grid within the
+    // limits a drag has, instead of squeezing it to nothing.
+    splitX_ = Geometry::clampSplitter(splitX_, width(), kScrollBarWidth);
     const Window1Layout l = window1Layout(central_->size(), splitX_);
     treeArea_->setGeometry(l.folderList);
     splitter_->setGeometry(l.splitter);
@@ -215,11 +219,18 @@ void Window1::PushButton1_Action()
 void Window1::showProgress(const QString& caption, int maximum)
 {
     progressLabel_->setText(caption);
-    progressBar_->setRange(0, std::max(maximum, 0));
+    setProgressMaximum(maximum);
     progressBar_->setValue(0);
     progressLabel_->show();
     progressBar_->show();
     stopButton_->show();
+}
+
+void Window1::setProgressMaximum(int maximum)
+{
+    // Qt draws a range of 0 .. 0 as a moving "busy" bar; an empty folder is
+    // no work going on.
+    progressBar_->setRange(0, std::max(maximum, 1));
 }
 
 void Window1::hideProgress()

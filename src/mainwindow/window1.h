@@ -127,6 +127,8 @@ public:
     void clearStopRequest() { pThread1_Stop.store(false); }
     void showProgress(const QString& caption, int maximum);
     void hideProgress();
+    // The progress bar's range 0 .. maximum; nothing to do shows an empty bar.
+    void setProgressMaximum(int maximum);
 
     // Applies changed preferences: colours, and the volume rows when the
     // volume mode changed. Runs on every Preferences::changed.

@@ -57,7 +57,7 @@ void Window1::wireBrowser()
     ThumbLoader& loader = browser_->loader();
     connect(&loader, &ThumbLoader::started, this,
             [this](int, const QString& text, int maximum) { showProgress(text, maximum); });
-    connect(&loader, &ThumbLoader::rangeChanged, progressBar_, &QProgressBar::setMaximum);
+    connect(&loader, &ThumbLoader::rangeChanged, this, &Window1::setProgressMaximum);
     connect(&loader, &ThumbLoader::progressChanged, progressBar_, &QProgressBar::setValue);
     connect(&loader, &ThumbLoader::ended, this, [this, &loader] {
         if (!loader.busy())

@@ -12,8 +12,8 @@ Window1Layout window1Layout(QSize content, int splitX)
     l.splitter = QRect(splitX - 2, 0, 4, paneH);
     l.grid = QRect(splitX, 0, w - splitX - kScrollBarWidth + 1, paneH);
     l.scrollBar = QRect(w - kScrollBarWidth, 0, kScrollBarWidth, paneH);
-    l.progressLabel = QRect(0, h - 18, 75, 20);
-    l.progressBar = QRect(85, h - 21, 100, 16);
-    l.stopButton = QRect(195, h - 16, 40, 16);
+    l.progressLabel = QRect(0, paneH, 75, kBottomStrip);
+    l.progressBar = QRect(85, paneH + (kBottomStrip - 16) / 2, 100, 16);
+    l.stopButton = QRect(195, paneH + 1, 40, kBottomStrip - 2);
     return l;
 }

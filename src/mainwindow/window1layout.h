@@ -17,7 +17,10 @@ struct Window1Layout {
 
 inline constexpr QSize kWindow1ContentSize{725, 524};  // also the smallest size
 inline constexpr int kScrollBarWidth = 15;
-inline constexpr int kBottomStrip = 16;                 // below the panes
+// The strip below the panes holds the progress label, bar and stop button,
+// each wholly inside it: tall enough for a push button's frame around its
+// caption, so nothing is cut at the window's bottom edge or drawn over a pane.
+inline constexpr int kBottomStrip = 22;
 inline constexpr int kDefaultSplitX = 200;
 
 // splitX is the grid's left edge.

@@ -76,6 +76,29 @@ TEST(GridScroll, RangeFollowsContentAndGridHeight)
     EXPECT_DOUBLE_EQ(taller.knobProportion, 508.0 / 509.0);
 }
 
+TEST(GridScroll, WheelNotchIsTheDesktopsLinesAndPartsOfNotchesAddUp)
+{
+    struct Case { const char* what; std::vector<int> deltas; int lines; int pixels; };
+    const Case cases[] = {
+        {"one notch down", {-120}, 3, 30},
+        {"one notch up", {120}, 3, -30},
+        {"two notches in one event", {-240}, 3, 60},
+        {"five lines a notch", {-120}, 5, 50},
+        {"eight eighths of a notch", {-15, -15, -15, -15, -15, -15, -15, -15}, 3, 30},
+        {"touchpad steps of 1", std::vector<int>(120, -1), 3, 30},
+        {"half a notch", {-60}, 3, 15},
+        {"a third of a pixel is carried", {-1}, 1, 0},
+        {"back and forth", {-7, 7, -7, 7}, 3, 0},
+        {"mixed sizes", {-100, -20, -50, -70}, 3, 60},
+    };
+    for (const Case& c : cases) {
+        int carry = 0, total = 0;
+        for (const int d : c.deltas)
+            total += GridLayout::wheelPixels(d, c.lines, carry);
+        EXPECT_EQ(total, c.pixels) << c.what;
+    }
+}
+
 TEST(GridScroll, WheelStepsByTenAndStopsAtTheEnds)
 {
     EXPECT_EQ(GridLayout::wheelValue(0, 100, 3), 30);

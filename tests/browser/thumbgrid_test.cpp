@@ -316,20 +316,32 @@ TEST_F(ThumbGridTest, ASecondLoadWhileOneRunsWinsAndClosingJoins)
     EXPECT_EQ(other.count(), 0);
 }
 
-TEST_F(ThumbGridTest, WheelScrollsByLineStepsOnlyWhenScrollable)
+TEST_F(ThumbGridTest, WheelScrollsByTheDesktopsLinesOnlyWhenScrollable)
 {
     loadFolder();
-    QWheelEvent down(QPointF(10, 10), grid.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120 * 3),
-                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(&grid, &down);
-    EXPECT_EQ(bar.value(), std::min(30, bar.maximum()));
-    QWheelEvent up(QPointF(5, 5), bar.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
-                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(&bar, &up);   // over the bar: the same line steps
-    EXPECT_EQ(bar.value(), std::min(30, bar.maximum()) - 10);
+    grid.resize(511, 120);
+    ASSERT_GE(bar.maximum(), 100);
+    const auto wheel = [](QWidget& w, int delta) {
+        QWheelEvent e(QPointF(5, 5), w.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&w, &e);
+    };
+    // A notch is wheelScrollLines (3 by default) line steps of 10 pixels.
+    const int notch = QApplication::wheelScrollLines() * 10;
+    wheel(grid, -120);
+    EXPECT_EQ(bar.value(), notch);
+    // A touchpad's small events add up to what one notch gives.
+    for (int i = 0; i < 8; ++i)
+        wheel(grid, -15);
+    EXPECT_EQ(bar.value(), 2 * notch);
+    // Over the bar its own wheel handling moves by the same distance.
+    wheel(bar, 120);
+    EXPECT_EQ(bar.value(), notch);
+    wheel(grid, 120 * 10);
+    EXPECT_EQ(bar.value(), 0);
     grid.resize(511, 900);
     EXPECT_FALSE(bar.isEnabled());
-    QCoreApplication::sendEvent(&grid, &down);
+    wheel(grid, -120);
     EXPECT_EQ(grid.scrollY(), 0);
 }
 

@@ -1,5 +1,7 @@
 #include "core/appinit.h"
 #include "core/globals.h"
+#include "browser/foldertree.h"
+#include "browser/foldertreehost.h"
 #include "browser/thumbgrid.h"
 #include "browser/thumblistmodel.h"
 #include "browser/thumbloader.h"
@@ -127,6 +129,58 @@ TEST_F(Window1GridTest, LoadShowsProgressThenTheGridAndCommandsFollowTheSelectio
     w->menuAction("EditSelectAll")->trigger();
     EXPECT_EQ(model.selectionState(), 2);
     EXPECT_FALSE(w->exifInfoAction()->isEnabled());
+    close(w);
+}
+
+TEST_F(Window1GridTest, AClickGivesTheGridTheKeysAndItsUnhandledKeysDoNothing)
+{
+    Window1* w = Window1::instance();
+    w->show();
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    FolderTree& tree = w->browser().treeHost().tree();
+    QTreeWidgetItem* shotsRow = nullptr;
+    for (QTreeWidgetItem* row : tree.allRows()) {
+        if (row->text(0) == "Shots")
+            shotsRow = row;
+    }
+    ASSERT_NE(shotsRow, nullptr);
+    tree.setFocus();
+    tree.selectRow(shotsRow);
+    ThumbLoader& loader = w->browser().loader();
+    loader.waitForFinished();
+    ThumbListModel& model = w->browser().model();
+    ASSERT_EQ(model.count(), 3);
+
+    const ItemRecord& first = model.items()[0];
+    QTest::mouseClick(w->grid(), Qt::LeftButton, {}, QPoint(first.x + 5, first.y + 5));
+    EXPECT_TRUE(w->grid()->hasFocus());
+    for (const int key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_A})
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    EXPECT_EQ(tree.selectedRow(), shotsRow);
+    EXPECT_FALSE(loader.busy());
+    EXPECT_EQ(model.count(), 3);
+    EXPECT_EQ(model.selectionState(), 1);
+    close(w);
+}
+
+TEST_F(Window1GridTest, AnEmptyFolderShowsAStillEmptyBar)
+{
+    Window1* w = Window1::instance();
+    w->show();
+    const QString empty = QDir(shots()).filePath("empty");
+    ASSERT_TRUE(QDir().mkpath(empty));
+    QProgressBar* bar = w->ProgressBar1();
+    w->SelFolder1(empty);
+    // A range of 0 .. 0 is Qt's moving "busy" bar.
+    EXPECT_LT(bar->minimum(), bar->maximum());
+    w->browser().loader().waitForFinished();
+    EXPECT_LT(bar->minimum(), bar->maximum());
+    EXPECT_EQ(bar->value(), bar->minimum());
+    w->showProgress(QStringLiteral("書き出し中..."), 0);
+    EXPECT_LT(bar->minimum(), bar->maximum());
+    EXPECT_EQ(bar->value(), bar->minimum());
+    w->hideProgress();
     close(w);
 }
 

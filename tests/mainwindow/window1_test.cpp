@@ -186,6 +186,23 @@ TEST_F(Window1Test, StoredSplitterIsClampedToTheWindow)
     EXPECT_EQ(w.splitX(), 100);
 }
 
+TEST_F(Window1Test, LayingOutANarrowerWindowKeepsTheGridWithinTheSplittersLimits)
+{
+    gPref[prefWinWidth] = 1400;
+    gPref[prefWinHeight] = 700;
+    gPref[prefSplitX] = 1200;
+    Window1 w;
+    ASSERT_EQ(w.width(), 1400);
+    EXPECT_EQ(w.splitX(), 1200);
+    w.show();
+    // A screen smaller than the stored frame, or a narrowed window.
+    w.resize(800, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(w.splitX(), 800 - 15 - 99);
+    EXPECT_GE(w.Canvas1()->width(), 99);
+    EXPECT_LE(w.Canvas1()->geometry().right(), w.centralWidget()->width());
+}
+
 TEST_F(Window1Test, FrameOffEveryScreenOpensAtTheDefaultPlace)
 {
     gPref[prefWinLeft] = 9000;
