@@ -4,6 +4,7 @@
 #include "exif/exifgps.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -81,17 +82,23 @@ QString shownName(const QFileInfo& entry)
     return target.isEmpty() ? entry.fileName() : QFileInfo(target).fileName();
 }
 
-QStringList sortedEntries(const QString& folder)
+QStringList sortedEntries(const QString& folder, const std::atomic<bool>* stop)
 {
     struct Entry {
         QString shown;
         QString name;
     };
     std::vector<Entry> entries;
-    const QFileInfoList infos = QDir(folder).entryInfoList(kAllEntries, QDir::Unsorted);
-    entries.reserve(static_cast<size_t>(infos.size()));
-    for (const QFileInfo& fi : infos)
+    // Listing a card of ten thousand pictures takes a while: 中止 is heard
+    // during it too, and then nothing is listed.
+    QDirIterator it(folder, kAllEntries);
+    while (it.hasNext()) {
+        if (stop && stop->load())
+            return {};
+        it.next();
+        const QFileInfo fi = it.fileInfo();
         entries.push_back({shownName(fi), fi.fileName()});
+    }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         const int c = QString::compare(a.shown, b.shown, Qt::CaseInsensitive);
         if (c != 0)
@@ -169,7 +176,7 @@ ItemList scan(const QString& folder, const ScanSettings& settings, const std::at
     // Readers share only plain values: no QDir, whose lazy caches are not
     // meant for several threads.
     const QString base = QDir(folder).absolutePath();
-    const QStringList names = sortedEntries(folder);
+    const QStringList names = sortedEntries(folder, &stop);
     const size_t n = static_cast<size_t>(names.size());
     if (total)
         total->store(static_cast<int>(n));

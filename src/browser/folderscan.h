@@ -34,7 +34,8 @@ QString shownName(const QFileInfo& entry);
 // The folder's entry names (hidden ones included), ordered by the names they
 // are listed under, ascending without regard to case; equal names keep a
 // fixed order.
-QStringList sortedEntries(const QString& folder);
+// With a stop request given, a stop during the listing gives an empty list.
+QStringList sortedEntries(const QString& folder, const std::atomic<bool>* stop = nullptr);
 
 // Number of entries of every kind, the progress maximum of a load.
 int entryCount(const QString& folder);

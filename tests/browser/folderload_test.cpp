@@ -160,6 +160,10 @@ TEST_F(FolderScanTest, StopBeforeTheFirstEntryGivesAnEmptyList)
     EXPECT_EQ(progress.load(), 0);
     EXPECT_TRUE(load(dir.filePath("missing")).empty());
     EXPECT_EQ(FolderScan::entryCount(dir.path()), 3);
+    // The listing itself hears the stop request.
+    EXPECT_TRUE(FolderScan::sortedEntries(dir.path(), &stop).empty());
+    stop = false;
+    EXPECT_EQ(FolderScan::sortedEntries(dir.path(), &stop).size(), 3);
 }
 
 using fixture::UntilStopped;
