@@ -11,7 +11,7 @@
 #include "peakmemory.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <cstdio>
@@ -41,9 +41,7 @@ int decodeFirstScreen(ThumbListModel& model)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: bench_folder_load DIR [STOP_AFTER_MS]\n");
         return 2;
