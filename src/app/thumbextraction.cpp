@@ -64,8 +64,13 @@ ExtractionResult ThumbExtraction::writeAll(const QList<ExtractedThumb>& records,
         }
     }
     // The pictures themselves are never replaced, whatever the answer.
-    const auto ask = [&records, parent](const QString& target, const QString& name) {
-        return !isOriginal(target, records) && askReplace(parent, name);
+    int originals = 0;
+    const auto ask = [&records, &originals, parent](const QString& target, const QString& name) {
+        if (isOriginal(target, records)) {
+            ++originals;
+            return false;
+        }
+        return askReplace(parent, name);
     };
     ThumbBatchWriter writer(dest, fnames);
     for (qsizetype i = 0; i < found.size(); ++i)
@@ -75,6 +80,15 @@ ExtractionResult ThumbExtraction::writeAll(const QList<ExtractedThumb>& records,
     result.written = w.written;
     result.skipped = w.skipped;
     result.failed = w.failed;
+    result.originals = originals;
+    // Skipping the originals is right, but a run that writes nothing must
+    // not look like a success: say once how many and why.
+    if (originals > 0)
+        Globals::gCautionDlg1(
+            parent, QStringLiteral("元の画像と同じ名前のサムネイルは書き出しませんでした。"),
+            QStringLiteral("%1 個のサムネイルは、書き出し先にある元の画像を置き換えてしまうため"
+                           "書き出しませんでした。別のフォルダを選んで下さい。")
+                .arg(originals));
     if (result.failed > 0)
         Globals::gCautionDlg1(parent, QStringLiteral("サムネイルの書き出しに失敗しました。"),
                               QStringLiteral("%1 個のファイルを書き出せませんでした。")

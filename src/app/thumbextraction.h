@@ -22,6 +22,7 @@ struct ExtractionResult {
     bool asked = false;   // the destination was asked for
     int written = 0;
     int skipped = 0;      // kept as it was: not replaced, a link, or an original
+    int originals = 0;    // of those skipped: the name is one of the pictures
     int failed = 0;
 };
 
@@ -37,7 +38,8 @@ public:
 
     // Writes every found thumbnail into dest. An existing file is replaced
     // only when the user agrees, and never when it is one of the pictures or
-    // a link. Failures are reported once at the end.
+    // a link. Thumbnails not written because their name is a picture's, and
+    // failures, are each reported once at the end.
     static ExtractionResult writeAll(const QList<ExtractedThumb>& records, const QString& dest,
                                      QWidget* parent);
 

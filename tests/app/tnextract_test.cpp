@@ -168,9 +168,27 @@ TEST_F(ExtractionFixture, TheSourceFolderAsDestinationKeepsEveryOriginal)
     const auto before = snapshot(src.path());
     const ExtractionResult r = ThumbExtraction::run(
         src.path(), matcher, false, [this] { return src.path(); }, nullptr);
-    EXPECT_TRUE(alerts.shown.isEmpty());   // an original is not even offered for replacing
+    // An original is not even offered for replacing; that it was kept is
+    // said once, with the count.
+    ASSERT_EQ(alerts.shown.size(), 1);
+    EXPECT_EQ(alerts.shown[0].message, "元の画像と同じ名前のサムネイルは書き出しませんでした。");
+    EXPECT_TRUE(alerts.shown[0].explanation.startsWith("1 個のサムネイルは"));
     EXPECT_EQ(r.skipped, 1);
+    EXPECT_EQ(r.originals, 1);
     EXPECT_EQ(r.written, 1);               // B.jpg beside B.JPG
+
+    // A folder whose every picture has an original's name writes nothing
+    // and says so, once.
+    alerts.shown.clear();
+    QTemporaryDir plain;
+    for (const char* n : {"x.jpg", "y.jpg", "z.jpg"})
+        writePicture(QDir(plain.path()).filePath(n));
+    const ExtractionResult none = ThumbExtraction::run(
+        plain.path(), matcher, false, [&plain] { return plain.path(); }, nullptr);
+    EXPECT_EQ(none.written, 0);
+    EXPECT_EQ(none.originals, 3);
+    ASSERT_EQ(alerts.shown.size(), 1);
+    EXPECT_TRUE(alerts.shown[0].explanation.startsWith("3 個のサムネイルは"));
     auto after = snapshot(src.path());
     EXPECT_TRUE(after.remove("B.jpg"));
     EXPECT_EQ(after, before);
