@@ -12,7 +12,7 @@
 #include "mainwindow/window1.h"
 #include "support/fakecautionalert.h"
 #include "support/jpegwriter.h"
-#include "support/scopedenv.h"
+#include "support/windowtesthome.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,18 +62,13 @@ JpegSpec latitudeOnly()
 
 // The main window over a desktop folder with four pictures:
 // a.jpg north-east, b.jpg south-west, c.jpg without GPS, d.jpg latitude only.
-class SelFileExifGPSTest : public ::testing::Test {
+class SelFileExifGPSTest : public fixture::WindowTestHome {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(home_.isValid());
-        homeEnv_.emplace("HOME", QFile::encodeName(home_.path()));
-        configEnv_.emplace("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath("config")));
-        AppInit::InitColor();
-        AppInit::InitPref(Qt::blue);
-        gPref[prefWinLeft] = gPref[prefWinTop] = gPref[prefWinWidth] = gPref[prefWinHeight] = 0;
-        gPref[prefCamAutoSelect] = 0;
-        gPref[prefCamEject] = 0;
+        WindowTestHome::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(QDir().mkpath(shots()));
         JpegSpec noGps = JpegSpec::typical();
         noGps.gps.clear();
@@ -105,13 +100,10 @@ protected:
     void TearDown() override
     {
         ExifInfoGPS::setModalRunner(nullptr);
-        QPointer<Window1> guard(w);
-        w->close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(guard.isNull());
+        closeWindow(w);
     }
 
-    QString shots() const { return home_.filePath("Desktop/Shots"); }
+    QString shots() const { return homePath("Desktop/Shots"); }
     QString path(const char* name) const { return QDir(shots()).filePath(QString::fromUtf8(name)); }
     void click(int index)
     {
@@ -122,12 +114,6 @@ protected:
     Window1* w = nullptr;
     QList<Shown> shown;
     FakeCautionAlert alerts;
-
-private:
-    fixture::ScopedPrefs prefs_;
-    QTemporaryDir home_;
-    std::optional<fixture::ScopedEnv> homeEnv_;
-    std::optional<fixture::ScopedEnv> configEnv_;
 };
 
 TEST_F(SelFileExifGPSTest, EveryCommandOpensTheWindowForTheCurrentItem)

@@ -12,7 +12,7 @@
 #include "mainwindow/window1.h"
 #include "print/printsetting.h"
 #include "support/jpegwriter.h"
-#include "support/scopedenv.h"
+#include "support/windowtesthome.h"
 #include "support/untilstoppedjob.h"
 
 #include <QAction>
@@ -37,40 +37,21 @@ namespace {
 using fixture::UntilStopped;
 
 // The window over a home folder of our own with three pictures on its desktop.
-class Window1GridTest : public ::testing::Test {
+class Window1GridTest : public fixture::WindowTestHome {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(home_.isValid());
-        homeEnv_.emplace("HOME", QFile::encodeName(home_.path()));
-        configEnv_.emplace("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath("config")));
-        AppInit::InitColor();
-        AppInit::InitPref(Qt::blue);
-        gPref[prefWinLeft] = gPref[prefWinTop] = gPref[prefWinWidth] = gPref[prefWinHeight] = 0;
+        WindowTestHome::SetUp();
+        if (HasFatalFailure())
+            return;
         gPref[prefSplitX] = 200;
-        gPref[prefMarkGxFolder] = 0;
-        gPref[prefCamAutoSelect] = 0;
-        gPref[prefCamEject] = 0;
         ASSERT_TRUE(QDir().mkpath(shots()));
         fixture::JpegSpec spec = fixture::JpegSpec::typical();
         for (const char* name : {"c.jpg", "a.jpg", "b.jpg"})
             ASSERT_TRUE(fixture::writeJpeg(QDir(shots()).filePath(name), spec));
     }
-    QString shots() const { return home_.filePath("Desktop/Shots"); }
+    QString shots() const { return homePath("Desktop/Shots"); }
 
-    static void close(Window1* w)
-    {
-        QPointer<Window1> guard(w);
-        w->close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(guard.isNull());
-    }
-
-private:
-    fixture::ScopedPrefs prefs_;
-    QTemporaryDir home_;
-    std::optional<fixture::ScopedEnv> homeEnv_;
-    std::optional<fixture::ScopedEnv> configEnv_;
 };
 
 TEST_F(Window1GridTest, LoadShowsProgressThenTheGridAndCommandsFollowTheSelection)
@@ -129,7 +110,7 @@ TEST_F(Window1GridTest, LoadShowsProgressThenTheGridAndCommandsFollowTheSelectio
     w->menuAction("EditSelectAll")->trigger();
     EXPECT_EQ(model.selectionState(), 2);
     EXPECT_FALSE(w->exifInfoAction()->isEnabled());
-    close(w);
+    closeWindow(w);
 }
 
 TEST_F(Window1GridTest, AClickGivesTheGridTheKeysAndItsUnhandledKeysDoNothing)
@@ -161,7 +142,7 @@ TEST_F(Window1GridTest, AClickGivesTheGridTheKeysAndItsUnhandledKeysDoNothing)
     EXPECT_FALSE(loader.busy());
     EXPECT_EQ(model.count(), 3);
     EXPECT_EQ(model.selectionState(), 1);
-    close(w);
+    closeWindow(w);
 }
 
 TEST_F(Window1GridTest, AnEmptyFolderShowsAStillEmptyBar)
@@ -181,7 +162,7 @@ TEST_F(Window1GridTest, AnEmptyFolderShowsAStillEmptyBar)
     EXPECT_LT(bar->minimum(), bar->maximum());
     EXPECT_EQ(bar->value(), bar->minimum());
     w->hideProgress();
-    close(w);
+    closeWindow(w);
 }
 
 TEST_F(Window1GridTest, StopButtonEndsTheJobAndClosingDuringAJobJoinsIt)
@@ -196,7 +177,7 @@ TEST_F(Window1GridTest, StopButtonEndsTheJobAndClosingDuringAJobJoinsIt)
     EXPECT_FALSE(loader.busy());
 
     loader.runner().start(std::make_unique<UntilStopped>());
-    close(w);   // must stop and join the worker, not hang
+    closeWindow(w);   // must stop and join the worker, not hang
 }
 
 class FolderAnswer : public ThumbExportUi {
@@ -252,7 +233,7 @@ TEST_F(Window1GridTest, ALoadDuringAnExportLetsTheExportFinishAndReport)
         ASSERT_EQ(alerts.shown.size(), c.alerts);
     }
     EXPECT_EQ(alerts.shown.last().message, QStringLiteral("サムネイルの書き出しに失敗しました。"));
-    close(w);
+    closeWindow(w);
 }
 
 } // namespace

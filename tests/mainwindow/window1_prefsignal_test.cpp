@@ -5,7 +5,7 @@
 #include "core/globals.h"
 #include "core/preferences.h"
 #include "mainwindow/window1.h"
-#include "support/scopedenv.h"
+#include "support/windowtesthome.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,19 +19,14 @@
 
 namespace {
 
-class Window1PrefsSignalTest : public ::testing::Test {
+class Window1PrefsSignalTest : public fixture::WindowTestHome {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(home_.isValid());
-        homeEnv_.emplace("HOME", QFile::encodeName(home_.path()));
-        configEnv_.emplace("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath("config")));
-        ASSERT_TRUE(QDir().mkpath(home_.filePath("Desktop/Shots")));
-        AppInit::InitColor();
-        AppInit::InitPref(Qt::blue);
-        gPref[prefMarkGxFolder] = 0;
-        gPref[prefCamAutoSelect] = 0;
-        gPref[prefCamEject] = 0;
+        WindowTestHome::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(QDir().mkpath(homePath("Desktop/Shots")));
         window_ = Window1::instance();
         window_->resize(725, 500);
         window_->show();
@@ -39,10 +34,7 @@ protected:
     }
     void TearDown() override
     {
-        QPointer<Window1> guard(window_);
-        window_->close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(guard.isNull());
+        closeWindow(window_);
     }
 
     // The colour a widget shows near its lower right corner, where neither
@@ -55,12 +47,6 @@ protected:
     }
 
     Window1* window_ = nullptr;
-
-private:
-    fixture::ScopedPrefs prefs_;
-    QTemporaryDir home_;
-    std::optional<fixture::ScopedEnv> homeEnv_;
-    std::optional<fixture::ScopedEnv> configEnv_;
 };
 
 TEST_F(Window1PrefsSignalTest, SavedColoursRepaintGridTreeAndScrollBarWithoutRestart)

@@ -9,8 +9,7 @@
 #include "printui/fakeprintdialogs.h"
 #include "support/pdfpage.h"
 #include "support/fakecautionalert.h"
-#include "support/jpegwriter.h"
-#include "support/scopedenv.h"
+#include "support/windowtesthome.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,27 +21,16 @@
 
 namespace {
 
-class Window1PrintTest : public ::testing::Test {
+class Window1PrintTest : public fixture::WindowTestHome {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(home_.isValid());
-        homeEnv_.emplace("HOME", QFile::encodeName(home_.path()));
-        configEnv_.emplace("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath("config")));
-        AppInit::InitColor();
-        AppInit::InitPref(Qt::blue);
-        gPref[prefWinLeft] = gPref[prefWinTop] = gPref[prefWinWidth] = gPref[prefWinHeight] = 0;
-        gPref[prefMarkGxFolder] = 0;
-        gPref[prefCamAutoSelect] = 0;
-        gPref[prefCamEject] = 0;
+        WindowTestHome::SetUp();
+        if (HasFatalFailure())
+            return;
         gPref[prefPrtKeepSetup] = 1;
-        ASSERT_TRUE(QDir().mkpath(home_.filePath("config/Zizuvarore")));
-        picture_ = home_.filePath("p.jpg");
-        QImage dark(300, 200, QImage::Format_RGB32);
-        dark.fill(QColor(30, 30, 30));
-        QFile f(picture_);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(fixture::encodeJpeg(dark, 90));
+        picture_ = homePath("p.jpg");
+        ASSERT_TRUE(PdfPage::writeDarkJpeg(picture_, {300, 200}));
     }
 
     // A window whose dialogs answer at once: A4 with 18-point margins, output
@@ -61,23 +49,10 @@ protected:
         w->show();
         return w;
     }
-    static void close(Window1* w)
-    {
-        QPointer<Window1> guard(w);
-        w->close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(guard.isNull());
-    }
-    QString out() const { return home_.filePath("out.pdf"); }
-    QString setupFile() const { return home_.filePath("config/Zizuvarore/printSetup"); }
+    QString out() const { return homePath("out.pdf"); }
+    QString setupFile() const { return homePath("config/Zizuvarore/printSetup"); }
 
     QString picture_;
-
-private:
-    fixture::ScopedPrefs prefs_;
-    QTemporaryDir home_;
-    std::optional<fixture::ScopedEnv> homeEnv_;
-    std::optional<fixture::ScopedEnv> configEnv_;
 };
 
 TEST_F(Window1PrintTest, PageSetupAndPrintFromTheCommandsSurviveARestart)
@@ -106,14 +81,14 @@ TEST_F(Window1PrintTest, PageSetupAndPrintFromTheCommandsSurviveARestart)
     EXPECT_NEAR(ink.width(), 252, 1.0);
     EXPECT_NEAR(ink.height(), 168, 1.0);
     const QVariantMap record = print->pPrintSetup;
-    close(w);
+    closeWindow(w);
 
     // Kept while keeping is on: the next window restores it without a dialog.
     EXPECT_EQ(PageSetupFile::read(setupFile()).text,
               record.value("SetupString").toString().toUtf8());
     Window1* again = Window1::instance();
     EXPECT_EQ(again->pPrintSetting()->pPrintSetup, record);
-    close(again);
+    closeWindow(again);
     EXPECT_TRUE(alerts.shown.isEmpty());
 }
 

@@ -11,7 +11,7 @@
 #include "printui/fakeprintdialogs.h"
 #include "support/fakecautionalert.h"
 #include "support/jpegwriter.h"
-#include "support/scopedenv.h"
+#include "support/windowtesthome.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,30 +26,18 @@
 
 namespace {
 
-class Window1PrintSheetTest : public ::testing::Test {
+class Window1PrintSheetTest : public fixture::WindowTestHome {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(home_.isValid());
-        homeEnv_.emplace("HOME", QFile::encodeName(home_.path()));
-        configEnv_.emplace("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath("config")));
-        AppInit::InitColor();
-        AppInit::InitPref(Qt::blue);
-        gPref[prefWinLeft] = gPref[prefWinTop] = gPref[prefWinWidth] = gPref[prefWinHeight] = 0;
-        gPref[prefMarkGxFolder] = 0;
-        gPref[prefCamAutoSelect] = 0;
-        gPref[prefCamEject] = 0;
+        WindowTestHome::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(QDir().mkpath(shots()));
         for (const char* name : {"a.jpg", "b.jpg"})
             ASSERT_TRUE(fixture::writeJpeg(QDir(shots()).filePath(name), fixture::JpegSpec::typical()));
     }
-    QString shots() const { return home_.filePath("Desktop/Shots"); }
-
-private:
-    fixture::ScopedPrefs prefs_;
-    QTemporaryDir home_;
-    std::optional<fixture::ScopedEnv> homeEnv_;
-    std::optional<fixture::ScopedEnv> configEnv_;
+    QString shots() const { return homePath("Desktop/Shots"); }
 };
 
 // Toolbar item 607 opens the sheet over the window once a page setup

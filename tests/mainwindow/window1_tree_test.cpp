@@ -2,7 +2,7 @@
 #include "browser/folderrow.h"
 #include "browser/foldertree.h"
 #include "mainwindow/window1.h"
-#include "support/scopedenv.h"
+#include "support/windowtesthome.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,28 +17,18 @@
 namespace {
 
 // The window's tree over a home folder of our own with a desktop in it.
-class Window1TreeTest : public ::testing::Test {
+class Window1TreeTest : public fixture::WindowTestHome {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(home_.isValid());
-        homeEnv_.emplace("HOME", QFile::encodeName(home_.path()));
-        configEnv_.emplace("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath("config")));
-        QDir().mkpath(home_.filePath("Desktop/Shots/Day1"));
-        QDir().mkpath(home_.filePath("Desktop/Albums"));
-        gPref[prefWinLeft] = gPref[prefWinTop] = gPref[prefWinWidth] = gPref[prefWinHeight] = 0;
+        WindowTestHome::SetUp();
+        if (HasFatalFailure())
+            return;
+        QDir().mkpath(homePath("Desktop/Shots/Day1"));
+        QDir().mkpath(homePath("Desktop/Albums"));
         gPref[prefSplitX] = 200;
-        gPref[prefMarkGxFolder] = 0;
-        gPref[prefCamAutoSelect] = 0;
-        gPref[prefCamEject] = 0;
     }
-    QString desktop(const QString& rel) const { return home_.filePath("Desktop/" + rel); }
-
-private:
-    fixture::ScopedPrefs prefs_;
-    QTemporaryDir home_;
-    std::optional<fixture::ScopedEnv> homeEnv_;
-    std::optional<fixture::ScopedEnv> configEnv_;
+    QString desktop(const QString& rel) const { return homePath("Desktop/" + rel); }
 };
 
 QTreeWidgetItem* rowNamed(QTreeWidgetItem* parent, const QString& name)
@@ -74,10 +64,7 @@ TEST_F(Window1TreeTest, OpensWithTheDesktopTreeAndReportsChosenFolders)
     EXPECT_EQ(tree->selectedRow(), nullptr);
     EXPECT_NE(rowNamed(tree->rootRow(), "Albums"), nullptr);
 
-    QPointer<Window1> guard(w);
-    w->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(guard.isNull());
+    closeWindow(w);
 }
 
 } // namespace

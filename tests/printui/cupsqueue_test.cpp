@@ -1,13 +1,11 @@
 // End to end: a listed picture through a real CUPS queue whose backend
 // writes a PDF (cups-pdf), measured where it lands.
-#include "print/fakeprintplatform.h"
 #include "print/printsetting.h"
 #include "printui/fakeprintdialogs.h"
+#include "printui/printrig.h"
 #include "support/pdfpage.h"
 #include "printui/printersetup.h"
-#include "printui/qtprintplatform.h"
 #include "support/globalsguard.h"
-#include "support/jpegwriter.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -71,12 +69,7 @@ TEST(CupsQueue, ListedPictureArrivesAsOnePageAtItsPlace)
                               .arg(QCoreApplication::applicationPid())
                               .arg(QDateTime::currentMSecsSinceEpoch());
     const QString jpeg = dir.filePath(token + QStringLiteral(".jpg"));
-    QImage picture(3000, 2000, QImage::Format_RGB32);
-    picture.fill(QColor(30, 30, 30));
-    QFile f(jpeg);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(fixture::encodeJpeg(picture, 90));
-    f.close();
+    ASSERT_TRUE(PdfPage::writeDarkJpeg(jpeg, {3000, 2000}));
 
     FakePrintDialogs dialogs;
     dialogs.onPageSetup = [](QPrinter& p) {
@@ -95,12 +88,8 @@ TEST(CupsQueue, ListedPictureArrivesAsOnePageAtItsPlace)
         p.printEngine()->setProperty(options, QStringList{QStringLiteral("number-up"), QStringLiteral("4")});
         return p.outputFormat() == QPrinter::NativeFormat && p.printerName() == kQueue;
     };
-    FakePrintAlerts alerts;
-    QtPrintPlatform platform(dialogs, alerts, nullptr);
-    PrintSetting ps;
-    ps.setPlatform(&platform, &alerts);
-    ps.InitApp();
-    ps.PrintSetup();
+    PrintRig rig(dialogs);
+    PrintSetting& ps = rig.ps;
     ASSERT_TRUE(PageSetupText::decode(ps.pPrintSetup.value(QStringLiteral("SetupString")).toString().toUtf8()));
     const int left = ps.pPrintSetup.value(QStringLiteral("LeftMargine")).toInt();
     const int top = ps.pPrintSetup.value(QStringLiteral("TopMargine")).toInt();
@@ -116,7 +105,7 @@ TEST(CupsQueue, ListedPictureArrivesAsOnePageAtItsPlace)
     ps.pPref[5] = 0;
     ps.PrintImage();
     EXPECT_EQ(dialogs.prints, 1);
-    EXPECT_TRUE(alerts.shown.isEmpty());
+    EXPECT_TRUE(rig.alerts.shown.isEmpty());
 
     // cups-pdf writes the file when the job has gone through the filters.
     QString arrived;

@@ -1,26 +1,16 @@
 // The placement measured where it ends up: the real engine prints through
 // Qt's PDF output and poppler renders the page.
-#include "print/fakeprintplatform.h"
 #include "print/printsetting.h"
 #include "printui/fakeprintdialogs.h"
+#include "printui/printrig.h"
 #include "support/pdfpage.h"
-#include "printui/qtprintplatform.h"
 #include "support/globalsguard.h"
-#include "support/jpegwriter.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-QImage darkPicture(QSize size)
-{
-    QImage img(size, QImage::Format_RGB32);
-    img.fill(QColor(30, 30, 30));
-    return img;
-}
 
 struct Printed {
     QRectF ink;   // points from the paper's corner
@@ -35,11 +25,8 @@ Printed printOne(const QPageSize& paper, double margin, const char* area, QSize 
     GlobalsGuard guard;
     QTemporaryDir dir;
     const QString jpeg = dir.filePath(QStringLiteral("p.jpg"));
-    QFile f(jpeg);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!PdfPage::writeDarkJpeg(jpeg, picture))
         return {};
-    f.write(fixture::encodeJpeg(darkPicture(picture), 90));
-    f.close();
 
     FakePrintDialogs dialogs;
     dialogs.outputFile = dir.filePath(QStringLiteral("out.pdf"));
@@ -48,12 +35,8 @@ Printed printOne(const QPageSize& paper, double margin, const char* area, QSize 
         p.setPageMargins({margin, margin, margin, margin}, QPageLayout::Point);
         return true;
     };
-    FakePrintAlerts alerts;
-    QtPrintPlatform platform(dialogs, alerts, nullptr);
-    PrintSetting ps;
-    ps.setPlatform(&platform, &alerts);
-    ps.InitApp();
-    ps.PrintSetup();
+    PrintRig rig(dialogs);
+    PrintSetting& ps = rig.ps;
     ps.pPref[12] = factor;
     ps.pPref[5] = 0;
     PrintItem item;

@@ -2,20 +2,17 @@
 // with its buttons, the engine prints through Qt's PDF output, and the
 // picture measured on the page is the preview's picture within one preview
 // pixel.
-#include "print/fakeprintplatform.h"
 #include "print/printpreview.h"
 #include "print/printsetting.h"
 #include "printui/fakeprintdialogs.h"
+#include "printui/printrig.h"
 #include "support/pdfpage.h"
 #include "printui/printpreviewcanvas.h"
 #include "printui/printsettingdlg.h"
-#include "printui/qtprintplatform.h"
 #include "support/fakecautionalert.h"
 #include "support/globalsguard.h"
-#include "support/jpegwriter.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,12 +41,7 @@ TEST(SheetPrintsWhatItPreviews, PdfMatchesThePreviewWithinOnePixel)
         FakeCautionAlert sheetAlerts;
         QTemporaryDir dir;
         const QString jpeg = dir.filePath(QStringLiteral("IMG_0001.JPG"));
-        QImage dark(c.picture, QImage::Format_RGB32);
-        dark.fill(QColor(30, 30, 30));
-        QFile f(jpeg);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(fixture::encodeJpeg(dark, 90));
-        f.close();
+        ASSERT_TRUE(PdfPage::writeDarkJpeg(jpeg, c.picture));
 
         FakePrintDialogs dialogs;
         dialogs.outputFile = dir.filePath(QStringLiteral("out.pdf"));
@@ -58,12 +50,8 @@ TEST(SheetPrintsWhatItPreviews, PdfMatchesThePreviewWithinOnePixel)
             p.setPageMargins({18, 18, 18, 18}, QPageLayout::Point);
             return true;
         };
-        FakePrintAlerts alerts;
-        QtPrintPlatform platform(dialogs, alerts, nullptr);
-        PrintSetting ps;
-        ps.setPlatform(&platform, &alerts);
-        ps.InitApp();
-        ps.PrintSetup();
+        PrintRig rig(dialogs);
+        PrintSetting& ps = rig.ps;
         ps.pPref[5] = 0;
         ps.pPref[12] = 5;
         PrintItem item;

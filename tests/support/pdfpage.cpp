@@ -1,5 +1,8 @@
 #include "support/pdfpage.h"
 
+#include "support/jpegwriter.h"
+
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -11,6 +14,14 @@ namespace {
 constexpr int kDpi = 144;
 
 } // namespace
+
+bool writeDarkJpeg(const QString& path, QSize size)
+{
+    QImage dark(size, QImage::Format_RGB32);
+    dark.fill(QColor(30, 30, 30));
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(fixture::encodeJpeg(dark, 90)) > 0;
+}
 
 int count(const QString& pdf)
 {
