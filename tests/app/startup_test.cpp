@@ -2,6 +2,7 @@
 // main window opens and write it back when it quits after a document.
 #include "core/conversions.h"
 #include "core/preffile.h"
+#include "support/filebytes.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -18,12 +19,6 @@
 namespace {
 
 const QString kBinary = QStringLiteral(KOVARA_BINARY_DIR "/src/kovara-mini");
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Starts the application with one document and waits for it to quit.
 void runWithDocument(const QString& configHome, const QString& document)
@@ -50,7 +45,7 @@ TEST(StartUp, FirstRunCreatesTheFolderAndQuittingWritesPref2)
     QFile(plain).open(QIODevice::WriteOnly);
 
     runWithDocument(home.path(), plain);
-    const auto written = PrefFile::read(readAll(home.filePath(QStringLiteral("Zizuvarore/pref2"))));
+    const auto written = PrefFile::read(fixture::readBytes(home.filePath(QStringLiteral("Zizuvarore/pref2"))));
     ASSERT_TRUE(written);
     EXPECT_EQ(written->numbers.size(), 101);
     EXPECT_EQ(written->strings.size(), 51);
@@ -106,7 +101,7 @@ TEST(StartUp, StoredPreferencesSurviveARun)
     QFile(plain).open(QIODevice::WriteOnly);
 
     runWithDocument(home.path(), plain);
-    const auto written = PrefFile::read(readAll(home.filePath(QStringLiteral("Zizuvarore/pref2"))));
+    const auto written = PrefFile::read(fixture::readBytes(home.filePath(QStringLiteral("Zizuvarore/pref2"))));
     ASSERT_TRUE(written);
     EXPECT_EQ(written->numbers[4], 0x123456);
     EXPECT_EQ(written->numbers[72], 1);

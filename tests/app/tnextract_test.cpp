@@ -3,6 +3,7 @@
 #include "core/thumbfiles.h"
 #include "support/fakecautionalert.h"
 #include "support/jpegwriter.h"
+#include "support/filebytes.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -12,19 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
 
 void writePicture(const QString& path, int orientation = 0, bool thumb = true)
 {
@@ -40,7 +28,7 @@ QMap<QString, QByteArray> snapshot(const QString& folder)
     QMap<QString, QByteArray> m;
     const QDir dir(folder);
     for (const QString& n : dir.entryList(QDir::Files))
-        m[n] = QCryptographicHash::hash(readAll(dir.filePath(n)), QCryptographicHash::Sha256);
+        m[n] = QCryptographicHash::hash(fixture::readBytes(dir.filePath(n)), QCryptographicHash::Sha256);
     return m;
 }
 
@@ -75,7 +63,7 @@ TEST_F(ExtractionFixture, WritesEveryFoundThumbnailAsJpegAndLeavesTheOriginals)
     writePicture(in("IMG_0002.jpg"));
     writePicture(in("IMG_0003.jpeg"));
     writePicture(in("nothumb.jpg"), 0, false);
-    writeBytes(in("notes.txt"), "text");
+    fixture::writeBytes(in("notes.txt"), "text");
     const auto before = snapshot(src.path());
 
     const QList<ExtractedThumb> records = ThumbExtraction::collect(src.path(), matcher, false);
@@ -133,13 +121,13 @@ TEST_F(ExtractionFixture, ExistingFilesAreReplacedOnlyWhenTheUserAgrees)
 {
     writePicture(in("a.jpg"));
     writePicture(in("b.jpg"));
-    writeBytes(out("a.jpg"), "old a");
-    writeBytes(out("b.jpg"), "old b");
+    fixture::writeBytes(out("a.jpg"), "old a");
+    fixture::writeBytes(out("b.jpg"), "old b");
     alerts.answers = {AlertAnswer::Cancel, AlertAnswer::Action};
     const ExtractionResult r = ThumbExtraction::run(src.path(), matcher, false, chooseDst, nullptr);
     ASSERT_EQ(alerts.shown.size(), 2);
     EXPECT_EQ(alerts.shown[0].message, "「a.jpg」はすでに存在します。置き換えますか?");
-    EXPECT_EQ(readAll(out("a.jpg")), "old a");
+    EXPECT_EQ(fixture::readBytes(out("a.jpg")), "old a");
     EXPECT_FALSE(QImage(out("b.jpg")).isNull());
     EXPECT_EQ(r.skipped, 1);
     EXPECT_EQ(r.written, 1);
@@ -149,7 +137,7 @@ TEST_F(ExtractionFixture, NeverWritesThroughALink)
 {
     QTemporaryDir elsewhere;
     const QString victim = QDir(elsewhere.path()).filePath("victim");
-    writeBytes(victim, "keep me");
+    fixture::writeBytes(victim, "keep me");
     writePicture(in("a.jpg"));
     writePicture(in("b.jpg"));
     ASSERT_TRUE(QFile::link(victim, out("a.jpg")));
@@ -157,7 +145,7 @@ TEST_F(ExtractionFixture, NeverWritesThroughALink)
     const ExtractionResult r = ThumbExtraction::run(src.path(), matcher, false, chooseDst, nullptr);
     EXPECT_EQ(r.skipped, 2);
     EXPECT_TRUE(alerts.shown.isEmpty());
-    EXPECT_EQ(readAll(victim), "keep me");
+    EXPECT_EQ(fixture::readBytes(victim), "keep me");
     EXPECT_FALSE(QFile::exists(QDir(elsewhere.path()).filePath("missing")));
 }
 

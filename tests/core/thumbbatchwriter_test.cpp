@@ -1,4 +1,5 @@
 #include "core/thumbbatchwriter.h"
+#include "support/filebytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,19 +13,6 @@ QImage picture()
     QImage img(16, 12, QImage::Format_RGB32);
     img.fill(Qt::darkGreen);
     return img;
-}
-
-QByteArray contentOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void put(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 // What happens to a name that is already taken, by what is there and by the answer.
@@ -51,9 +39,9 @@ TEST(ThumbBatchWriter, ExistingNamesAreKeptUnlessAReplaceIsAgreed)
         QTemporaryDir dir;
         const QString target = dir.filePath("a.jpg");
         const QString other = dir.filePath("other");
-        put(other, "other");
+        fixture::writeBytes(other, "other");
         if (c.there == There::File)
-            put(target, "old");
+            fixture::writeBytes(target, "old");
         else if (c.there == There::Link)
             ASSERT_TRUE(QFile::link(other, target));
         else
@@ -74,9 +62,9 @@ TEST(ThumbBatchWriter, ExistingNamesAreKeptUnlessAReplaceIsAgreed)
         EXPECT_EQ(writer.result().skipped, c.skipped);
         EXPECT_EQ(writer.result().failed, 0);
         EXPECT_EQ(asked, c.asked);
-        EXPECT_EQ(contentOf(other), "other") << "never written through a link";
+        EXPECT_EQ(fixture::readBytes(other), "other") << "never written through a link";
         if (c.there == There::File) {
-            EXPECT_EQ(contentOf(target).startsWith("\xFF\xD8"), c.written == 1);
+            EXPECT_EQ(fixture::readBytes(target).startsWith("\xFF\xD8"), c.written == 1);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "exif/exifinfotext.h"
 
 #include "exif/numberformat.h"
+#include "support/exifdictof.h"
 
 #include <gtest/gtest.h>
 
@@ -10,22 +11,9 @@
 #include <vector>
 
 using namespace ExifInfoText;
+using namespace fixture::dict;
 
 namespace {
-
-using Entries = std::vector<std::pair<const char*, QVariant>>;
-
-QVariant I(qint64 v) { return QVariant::fromValue<qint64>(v); }
-QVariant D(double v) { return QVariant(v); }
-QVariant S(const char* v) { return QVariant(QString::fromUtf8(v)); }
-
-ExifDict dictOf(const Entries& entries)
-{
-    ExifDict d;
-    for (const auto& [key, value] : entries)
-        d.set(QString::fromUtf8(key), value);
-    return d;
-}
 
 // The lines of a block, each without its carriage return. A block must end
 // with one and hold no line feed.

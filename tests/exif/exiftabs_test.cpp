@@ -4,6 +4,7 @@
 
 #include "exif/exifgps.h"
 #include "exif/numberformat.h"
+#include "support/exifdictof.h"
 #include "support/alltags.h"
 
 #include <gtest/gtest.h>
@@ -13,24 +14,11 @@
 #include <vector>
 
 using namespace ExifTabs;
+using namespace fixture::dict;
 using fixture::Order;
 using fixture::Tag;
 
 namespace {
-
-using Entries = std::vector<std::pair<const char*, QVariant>>;
-
-QVariant I(qint64 v) { return QVariant::fromValue<qint64>(v); }
-QVariant D(double v) { return QVariant(v); }
-QVariant S(const char* v) { return QVariant(QString::fromUtf8(v)); }
-
-ExifDict dictOf(const Entries& entries)
-{
-    ExifDict d;
-    for (const auto& [key, value] : entries)
-        d.set(QString::fromUtf8(key), value);
-    return d;
-}
 
 std::string u8(const QString& s) { return s.toStdString(); }
 

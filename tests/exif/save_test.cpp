@@ -2,6 +2,7 @@
 #include "exifreadertest.h"
 
 #include "exif/thumbsaveasker.h"
+#include "support/filebytes.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -25,12 +26,6 @@ public:
         return answer;
     }
 };
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class ThumbnailSaving : public ExifReaderTest {
 protected:
@@ -65,7 +60,7 @@ TEST_F(ThumbnailSaving, JpegWrittenUnchangedUnderTheImagesName)
     EXPECT_TRUE(r.ret);
     EXPECT_EQ(asker.suggested, "IMG_0001.JPG");
     EXPECT_EQ(asker.kind, ThumbSaveAsker::Kind::Jpeg);
-    EXPECT_EQ(readAll(asker.answer), where.thumbBytes);
+    EXPECT_EQ(fixture::readBytes(asker.answer), where.thumbBytes);
 }
 
 TEST_F(ThumbnailSaving, RgbStripWrittenAsReadableTiff)
@@ -81,7 +76,7 @@ TEST_F(ThumbnailSaving, RgbStripWrittenAsReadableTiff)
         EXPECT_TRUE(r.ret);
         EXPECT_EQ(asker.suggested, c.suggested);
         EXPECT_EQ(asker.kind, ThumbSaveAsker::Kind::Tiff);
-        const QByteArray saved = readAll(asker.answer);
+        const QByteArray saved = fixture::readBytes(asker.answer);
         EXPECT_TRUE(saved.endsWith(where.thumbBytes)) << "the strip's bytes unchanged";
         EXPECT_EQ(where.thumbBytes.size(), 57600);
         QImageReader reader(asker.answer);

@@ -4,6 +4,7 @@
 #include "mainwindow/thumbexport.h"
 #include "support/fakecautionalert.h"
 #include "support/jpegwriter.h"
+#include "support/filebytes.h"
 
 #include <QClipboard>
 #include <QCryptographicHash>
@@ -15,12 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class ScriptedUi : public ThumbExportUi {
 public:
@@ -76,7 +71,7 @@ struct ExportFixture : ::testing::Test {
     {
         QCryptographicHash h(QCryptographicHash::Sha256);
         for (const ItemRecord& r : items)
-            h.addData(readAll(r.path));
+            h.addData(fixture::readBytes(r.path));
         return h.result();
     }
 };
@@ -208,7 +203,7 @@ TEST_F(ExportFixture, ExportOfAllWritesNewFilesOnly)
     EXPECT_EQ(QImageReader(out("a.jpg")).size(), QSize(160, 120));
     EXPECT_EQ(QImageReader(out("a (2).jpg")).size(), QSize(120, 160));
     EXPECT_FALSE(QFile::exists(out("plain.jpg")));
-    EXPECT_EQ(readAll(out("d.jpg")), "keep");
+    EXPECT_EQ(fixture::readBytes(out("d.jpg")), "keep");
 }
 
 TEST_F(ExportFixture, ExportOfAllIntoTheSourceFolderLeavesTheOriginals)

@@ -1,18 +1,10 @@
 #include "mainwindow/toolbarlayoutstore.h"
 #include "mainwindow/toolbaritems.h"
+#include "support/filebytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-namespace {
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
-} // namespace
 
 TEST(ToolbarLayoutStore, RoundTripKeepsOrderSpacesAndVisibility)
 {
@@ -35,16 +27,16 @@ TEST(ToolbarLayoutStore, ForeignOrDamagedFilesAreIgnoredOrCleaned)
 {
     QTemporaryDir dir;
     const ToolbarLayoutStore store(dir.path());
-    writeFile(store.filePath(), "something else\nvisible=1\nMy Exif Toolbar Item\n");
+    fixture::writeBytes(store.filePath(), "something else\nvisible=1\nMy Exif Toolbar Item\n");
     EXPECT_FALSE(store.load().has_value());
-    writeFile(store.filePath(), "MySampleToolbar\n");
+    fixture::writeBytes(store.filePath(), "MySampleToolbar\n");
     EXPECT_FALSE(store.load().has_value());
     const char damaged[] = "MySampleToolbar\nvisible=1\n\xff\xfe\0junk\n"
                            "My Exif Toolbar Item\nMy Exif Toolbar Item\n";
-    writeFile(store.filePath(), QByteArray(damaged, sizeof(damaged) - 1));
+    fixture::writeBytes(store.filePath(), QByteArray(damaged, sizeof(damaged) - 1));
     const auto loaded = store.load();
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(loaded->identifiers, QStringList{"My Exif Toolbar Item"});
-    writeFile(store.filePath(), QByteArray(100 * 1024, 'x'));
+    fixture::writeBytes(store.filePath(), QByteArray(100 * 1024, 'x'));
     EXPECT_FALSE(store.load().has_value());
 }

@@ -3,7 +3,7 @@
 #include "browser/thumbloader.h"
 #include "mainwindow/browsercontroller.h"
 #include "mainwindow/cocoatoolbar.h"
-#include "mainwindow/thumbexport.h"
+#include "mainwindow/folderexportui.h"
 #include "mainwindow/window1.h"
 #include "support/fakecautionalert.h"
 #include "support/jpegwriter.h"
@@ -13,22 +13,6 @@
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-namespace {
-
-class FolderUi : public ThumbExportUi {
-public:
-    explicit FolderUi(QString folder) : folder_(std::move(folder)) {}
-    QString askExifPath(const QString&, ThumbSaveAsker::Kind) override { return {}; }
-    QString askJpegPath(const QString&) override { return {}; }
-    QString askPicturePath(const QString&) override { return {}; }
-    QString askFolder() override { return folder_; }
-
-private:
-    QString folder_;
-};
-
-} // namespace
 
 TEST(Window1Export, ToolbarFollowsTheGridAndExportOfAllRunsOnTheWorker)
 {
@@ -72,7 +56,7 @@ TEST(Window1Export, ToolbarFollowsTheGridAndExportOfAllRunsOnTheWorker)
         w.browser().ItemUnselect();
         EXPECT_FALSE(bar->itemAction(602)->isEnabled());
 
-        w.setExportUi(std::make_unique<FolderUi>(dst.path()));
+        w.setExportUi(std::make_unique<FolderExportUi>(dst.path()));
         EXPECT_TRUE(w._FileExportJpegAll_Action());
         EXPECT_EQ(loader.mode(), 2);
         EXPECT_FALSE(w.ProgressBar1()->isHidden());

@@ -7,6 +7,7 @@
 #include "browser/thumbloader.h"
 #include "mainwindow/browsercontroller.h"
 #include "mainwindow/cocoatoolbar.h"
+#include "mainwindow/folderexportui.h"
 #include "mainwindow/thumbexport.h"
 #include "support/fakecautionalert.h"
 #include "mainwindow/window1.h"
@@ -180,18 +181,6 @@ TEST_F(Window1GridTest, StopButtonEndsTheJobAndClosingDuringAJobJoinsIt)
     closeWindow(w);   // must stop and join the worker, not hang
 }
 
-class FolderAnswer : public ThumbExportUi {
-public:
-    explicit FolderAnswer(QString folder) : folder_(std::move(folder)) {}
-    QString askExifPath(const QString&, ThumbSaveAsker::Kind) override { return {}; }
-    QString askJpegPath(const QString&) override { return {}; }
-    QString askPicturePath(const QString&) override { return {}; }
-    QString askFolder() override { return folder_; }
-
-private:
-    QString folder_;
-};
-
 // A folder click or "reload" during an export used to drop the export
 // silently; now the load waits, the export ends and reports, then the load runs.
 TEST_F(Window1GridTest, ALoadDuringAnExportLetsTheExportFinishAndReport)
@@ -220,7 +209,7 @@ TEST_F(Window1GridTest, ALoadDuringAnExportLetsTheExportFinishAndReport)
     for (const Case& c : cases) {
         w->SelFolder1(c.from);
         loader.waitForFinished();
-        w->setExportUi(std::make_unique<FolderAnswer>(c.destination));
+        w->setExportUi(std::make_unique<FolderExportUi>(c.destination));
         ASSERT_TRUE(w->_FileExportJpegAll_Action());
         ASSERT_EQ(loader.mode(), 2);
         w->SelFolder1(other.path());          // the tree's click while the export runs
