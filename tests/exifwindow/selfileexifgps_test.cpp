@@ -103,7 +103,6 @@ protected:
         closeWindow(w);
     }
 
-    QString shots() const { return homePath("Desktop/Shots"); }
     QString path(const char* name) const { return QDir(shots()).filePath(QString::fromUtf8(name)); }
     void click(int index)
     {

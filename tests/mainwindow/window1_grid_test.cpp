@@ -51,8 +51,6 @@ protected:
         for (const char* name : {"c.jpg", "a.jpg", "b.jpg"})
             ASSERT_TRUE(fixture::writeJpeg(QDir(shots()).filePath(name), spec));
     }
-    QString shots() const { return homePath("Desktop/Shots"); }
-
 };
 
 TEST_F(Window1GridTest, LoadShowsProgressThenTheGridAndCommandsFollowTheSelection)

@@ -26,7 +26,7 @@ protected:
         WindowTestHome::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(QDir().mkpath(homePath("Desktop/Shots")));
+        ASSERT_TRUE(QDir().mkpath(shots()));
         window_ = Window1::instance();
         window_->resize(725, 500);
         window_->show();

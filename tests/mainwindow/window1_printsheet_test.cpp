@@ -37,7 +37,6 @@ protected:
         for (const char* name : {"a.jpg", "b.jpg"})
             ASSERT_TRUE(fixture::writeJpeg(QDir(shots()).filePath(name), fixture::JpegSpec::typical()));
     }
-    QString shots() const { return homePath("Desktop/Shots"); }
 };
 
 // Toolbar item 607 opens the sheet over the window once a page setup

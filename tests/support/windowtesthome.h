@@ -38,6 +38,8 @@ protected:
     }
 
     QString homePath(const QString& rel) const { return home_.filePath(rel); }
+    // The pictures' folder on the desktop, for the tests that make it.
+    QString shots() const { return homePath("Desktop/Shots"); }
 
     // The window deletes itself on close; a window left over would leak
     // into the next test.
