@@ -10,7 +10,6 @@ int main(int argc, char** argv)
     FileTypes::_Initialize();
     App app(argc, argv);
     appwindows::setMainWindowFactory([] { return Window1::instance(); });
-    app.setPrefDlgRunner([] { Window1::instance()->ShowPrefDlg(); });
 
     // The preferences must be loaded before the main window opens: it reads
     // them as it builds itself.

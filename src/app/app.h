@@ -41,15 +41,10 @@ public:
 
     // Application menu commands.
     bool _ApplicationAbout_Action();
-    bool _EditPref_Action();
     bool _HelpHelpbook_Action();
     bool _HelpHome_Action();
     bool _HelpReadme_Action();
     bool _WinWindow1_Action();
-    void ShowPrefDlg();
-    // The preferences dialog lives above this library: the main window
-    // installs how one run of it goes. Empty: the command does nothing.
-    void setPrefDlgRunner(std::function<void()> runner) { prefDlgRunner_ = std::move(runner); }
 
     // The window that _WinWindow1_Action brings to the front; the main
     // window registers itself so that this library does not depend on it.
@@ -74,5 +69,4 @@ private:
     void quitAfterDocuments();
 
     QPointer<QWidget> mainWindow_;
-    std::function<void()> prefDlgRunner_;
 };

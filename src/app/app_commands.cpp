@@ -14,12 +14,6 @@ bool App::_ApplicationAbout_Action()
     return false;
 }
 
-bool App::_EditPref_Action()
-{
-    ShowPrefDlg();
-    return false;
-}
-
 bool App::_HelpHelpbook_Action()
 {
     AppCommands::openHelpBook();
@@ -54,12 +48,6 @@ void App::GenAboutPanel()
     // Over the front window, or the main window when none is active.
     QWidget* parent = QApplication::activeWindow();
     AppCommands::showAboutPanel(parent ? parent : mainWindow());
-}
-
-void App::ShowPrefDlg()
-{
-    if (prefDlgRunner_)
-        prefDlgRunner_();
 }
 
 void App::InitMenu()
