@@ -106,9 +106,9 @@ void InitPref(const QColor& highlight)
     for (int i = 63; i <= 69; ++i)
         gPref[i] = 0;
     gPref[prefPrtCutMarkClr] = Globals::gClrCtoI(gClr[1]);
-    // The row of "縦 - A4" in the area pop-up: the area new print-list
-    // entries get when the user has chosen none.
-    gPref[prefPrtDefaultArea] = 0;
+    // Row 1 ("縦 - A5") of the area pop-up, as every stored file holds it;
+    // only the preferences dialog shows it, no print-list entry takes it.
+    gPref[prefPrtDefaultArea] = 1;
     gPref[prefPrtResolution] = 5;
     gPref[prefPrtShowFrame] = 1;
     gPref[prefPrtAutoRotate] = 0;

@@ -60,7 +60,9 @@ void PrintSetting::AddPrintItemSingle(const ItemRecord& item)
     PrintItem e;
     e.fname = item.fname;
     e.path = item.path;
-    e.areaName = PrintSettingGlobal::defaultAreaName(pPref[11]);
+    // Every new entry starts at "縦 - A4" (PrintItem's own area): the
+    // default-area preference is remembered for the preferences dialog
+    // only, and a stored file cannot tell its default 1 from a choice.
     e.rotate = item.rotate;
     e.aspect = item.aspect;
     pPitem.push_back(std::move(e));

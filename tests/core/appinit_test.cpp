@@ -107,7 +107,7 @@ TEST_F(AppInitTest, NumericDefaults)
     expected[50] = 1;
     expected[51] = 2000;
     expected[54] = 2;
-    expected[71] = 0;
+    expected[71] = 1;
     expected[72] = 5;
     expected[73] = 1;
     for (int i = 0; i <= 100; ++i)

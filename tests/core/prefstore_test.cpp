@@ -198,7 +198,7 @@ TEST_F(PrefStoreTest, ShortLegacyFileMovesOnlyWhatItHas)
     writeFile("pref", PrefFile::write(legacy));
     PrefStore::LoadPref(folder);
     EXPECT_EQ(gPref[69], 1);
-    EXPECT_EQ(gPref[71], 0);   // default, position 11 missing
+    EXPECT_EQ(gPref[71], 1);   // default, position 11 missing
     EXPECT_EQ(gPref[73], 1);   // default
     EXPECT_EQ(gPref[74], 0);   // default, position 32 missing
 }

@@ -126,21 +126,20 @@ TEST(PrintPreferences, ReadAndWriteExactlyTheElevenEntriesOfThePreferences)
 
 namespace {
 
-// New entries take the area of the default-area preference, a row of the
-// area pop-up; a value that names no area gives "縦 - A4".
-TEST(PrintList, NewEntriesTakeTheDefaultArea)
+// Every new entry starts at "縦 - A4", whatever the default-area preference
+// holds: its default 1 ("縦 - A5"), any row the dialog stores, or no row.
+TEST(PrintList, NewEntriesStartAtA4WhateverTheDefaultArea)
 {
     GlobalsGuard guard;
-    const std::pair<qint64, const char*> cases[] = {
-        {0, "縦 - A4"}, {1, "縦 - A5"}, {7, "縦 - L"},  {8, "縦 - A4"},  {9, "横 - A4"},
-        {16, "横 - L"}, {17, "縦 - A4"}, {-1, "縦 - A4"}, {1000, "縦 - A4"},
-    };
-    for (const auto& [row, area] : cases) {
+    for (const qint64 row : {1, 0, 7, 8, 9, 16, 17, -1, 1000}) {
         PrintSetting ps;
         ps.pPref[11] = row;
-        ps.AddPrintItem(grid(), 0, 1);
-        ASSERT_EQ(ps.pPitem.size(), 1u);
-        EXPECT_EQ(ps.pPitem[0].areaName, QString::fromUtf8(area)) << "row " << row;
+        ps.AddPrintItem(grid(), 0, 1);   // one picture
+        ps.AddPrintItem(grid(), 0, 2);   // the selection
+        ASSERT_EQ(ps.pPitem.size(), 3u);
+        for (const PrintItem& e : ps.pPitem)
+            EXPECT_EQ(e.areaName, QStringLiteral("縦 - A4")) << "row " << row << " " << e.fname.toStdString();
+        EXPECT_EQ(ps.pPref[11], row) << "kept as stored";
     }
 }
 
