@@ -46,8 +46,10 @@ int storedStringMax()
 qint64 sanitize(int index, qint64 value)
 {
     switch (index) {
+    // A count of 0 or less would keep only entry 0 at the next quit, and
+    // so on at every start: anything outside 1..100 keeps every entry.
     case prefCount:
-        return std::clamp<qint64>(value, 0, Globals::kPrefMax);
+        return value >= 1 && value <= Globals::kPrefMax ? value : Globals::kPrefMax;
     case prefBkClr:
     case prefSeClr:
     case prefGxClr:
@@ -57,12 +59,18 @@ qint64 sanitize(int index, qint64 value)
         return value & 0xFFFFFF;
     case prefTypeListCount:
         return std::clamp<qint64>(value, 0, Globals::kPrefSMax);
+    // Choices: a value that is none of them is the default, wherever it is
+    // read (the preferences dialog shows it by this same rule).
     case prefLastPage:
-        return std::clamp<qint64>(value, 0, 6);
+        return value >= 0 && value <= 6 ? value : 0;
     case prefVolumeMode:
-        return std::clamp<qint64>(value, 0, 2);
+        return value >= 0 && value <= 2 ? value : 0;
     case prefPrtResolution:
         return value == 1 ? 1 : 5;
+    case prefPrtDefaultArea:
+        // A row of the area pop-up: 0..7 portrait, 8 its separator, 9..16
+        // landscape.
+        return value >= 0 && value <= 16 && value != 8 ? value : 1;
     // On/off preferences become 0 or 1, so that the preferences dialog and
     // every reader agree whatever test they make. Two are on only at
     // exactly 1, as their readers have always taken them.

@@ -7,8 +7,11 @@
 
 namespace PrefStore {
 
-// The value a stored entry may take: colours keep their low 24 bits, counts,
-// pages and modes are clamped to what their readers can use, on/off
+// The value a stored entry may take, the one rule that the load, the
+// preferences dialog and the other readers share: colours keep their low
+// 24 bits, a choice (page, volume mode, resolution, default print area)
+// outside its set is the preference's default, prefCount outside 1..100 is
+// 100, the count of picture-type lists is clamped to 0..50, on/off
 // preferences become 0 or 1.
 qint64 sanitize(int index, qint64 value);
 

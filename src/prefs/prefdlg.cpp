@@ -97,7 +97,6 @@ void PrefDlg::setControls(const PrefTransfer::Controls& c)
         if (auto* box = control<QCheckBox>(it.key()))
             box->setChecked(it.value());
     }
-    areaRow_ = c.areaRow;
     PopupMenu1()->setCurrentIndex(PrefTransfer::shownAreaRow(c.areaRow));
     control<QLineEdit>(name("TextField1"))->setText(c.bottomMargin);
     control<QRadioButton>(name(c.dpi72 ? "RadioButton1" : "RadioButton2"))->setChecked(true);
@@ -115,7 +114,7 @@ PrefTransfer::Controls PrefDlg::controlsNow() const
         c.colours.insert(name(r.control), well(name(r.control))->Clr);
     for (const PrefTransfer::CheckRow& r : PrefTransfer::checkRows())
         c.checks.insert(name(r.control), control<QCheckBox>(name(r.control))->isChecked());
-    c.areaRow = areaRow_;
+    c.areaRow = PopupMenu1()->currentIndex();
     c.bottomMargin = control<QLineEdit>(name("TextField1"))->text();
     c.dpi72 = control<QRadioButton>(name("RadioButton1"))->isChecked();
     c.volumeMode = control<QRadioButton>(name("RadioButton4"))->isChecked()   ? 1

@@ -94,5 +94,4 @@ private:
     QStackedWidget* panel_ = nullptr;
     std::vector<QWidget*> pages_;
     QVariantAnimation resize_;
-    int areaRow_ = -1;
 };

@@ -195,5 +195,4 @@ void PrefDlg::connectHandlers()
     connect(button("PushButton1"), &QPushButton::clicked, this, [this] { PushButton1_Action(); });
     connect(button("PushButton2"), &QPushButton::clicked, this, [this] { PushButton2_Action(); });
     connect(toolbar_, &QToolBar::actionTriggered, this, [this](QAction* item) { ToolbarPrefDlg1_Action(item); });
-    connect(PopupMenu1(), &QComboBox::activated, this, [this](int row) { areaRow_ = row; });
 }

@@ -1,5 +1,8 @@
 #include "prefs/prefpages.h"
 
+#include "core/globals.h"
+#include "core/prefstore.h"
+
 #include <array>
 
 namespace PrefPages {
@@ -32,9 +35,7 @@ bool isShown(int number, bool expert)
 
 int openingPage(qint64 stored, bool expert)
 {
-    if (stored < 0 || stored >= kPageCount)
-        return 0;
-    const int p = static_cast<int>(stored);
+    const int p = static_cast<int>(PrefStore::sanitize(prefLastPage, stored));
     return isShown(p, expert) ? p : 0;
 }
 

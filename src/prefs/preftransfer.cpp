@@ -1,7 +1,7 @@
 #include "prefs/preftransfer.h"
 
 #include "core/globals.h"
-#include "print/printarea.h"
+#include "core/prefstore.h"
 
 #include <QRegularExpression>
 
@@ -114,14 +114,9 @@ const std::vector<CheckRow>& checkRows()
     return rows;
 }
 
-bool isAreaRow(qint64 row)
+int shownAreaRow(qint64 stored)
 {
-    return PrintSettingGlobal::areaForPopupRow(row) != 0;
-}
-
-int shownAreaRow(int areaRow)
-{
-    return isAreaRow(areaRow) ? areaRow : 0;
+    return int(PrefStore::sanitize(prefPrtDefaultArea, stored));
 }
 
 Controls load(const Stores& stores, bool expert)
@@ -136,12 +131,10 @@ Controls load(const Stores& stores, bool expert)
             continue;
         c.checks.insert(QString::fromLatin1(r.control), isOn(at(s, r.store, r.index), r.rule));
     }
-    const qint64 area = print[pDefaultArea];
-    c.areaRow = isAreaRow(area) ? int(area) : -1;
+    c.areaRow = shownAreaRow(print[pDefaultArea]);
     c.bottomMargin = tenthsToText(print[pBottomMargin]);
-    c.dpi72 = print[pResolution] != 5;
-    const qint64 mode = s.global[prefVolumeMode];
-    c.volumeMode = (mode == 1 || mode == 2) ? int(mode) : 0;
+    c.dpi72 = PrefStore::sanitize(prefPrtResolution, print[pResolution]) == 1;
+    c.volumeMode = int(PrefStore::sanitize(prefVolumeMode, s.global[prefVolumeMode]));
     c.cutMarkAdjust = tenthsToText(print[pCutMarkAdj]);
     return c;
 }
@@ -160,16 +153,14 @@ SaveResult save(const Controls& c, Stores s, bool expert)
             continue;
         at(s, r.store, r.index) = c.checks.value(QString::fromLatin1(r.control)) ? 1 : 0;
     }
-    // A stored area that names no row is kept until the user picks one.
-    if (isAreaRow(c.areaRow))
-        s.print[pDefaultArea] = c.areaRow;
+    s.print[pDefaultArea] = shownAreaRow(c.areaRow);
     s.print[pBottomMargin] = margin;
     s.print[pCutMarkAdj] = adjust;
     s.print[pResolution] = c.dpi72 ? 1 : 5;
 
     SaveResult r;
     r.saved = true;
-    const int mode = (c.volumeMode == 1 || c.volumeMode == 2) ? c.volumeMode : 0;
+    const int mode = int(PrefStore::sanitize(prefVolumeMode, c.volumeMode));
     if (s.global[prefVolumeMode] != mode) {
         s.global[prefVolumeMode] = mode;
         r.volumeModeChanged = true;

@@ -48,21 +48,19 @@ struct CheckRow {
 const std::vector<ColourRow>& colourRows();
 const std::vector<CheckRow>& checkRows();
 
-// Whether a row of the print-area pop-up stands for an area.
-bool isAreaRow(qint64 row);
-
 struct Controls {
     QMap<QString, qint64> colours;   // by well name, colour integers
     QMap<QString, bool> checks;      // by check-box name
-    int areaRow = -1;                // -1 while the stored value names no row
+    int areaRow = 1;                 // PopupMenu1's row
     QString bottomMargin;            // TextField1, millimetres
     bool dpi72 = false;              // RadioButton1; RadioButton2 otherwise
     int volumeMode = 0;              // 0 RadioButton3, 1 RadioButton4, 2 RadioButton5
     QString cutMarkAdjust;           // TextField2, millimetres, signed
 };
 
-// The row the pop-up shows for a Controls::areaRow: "縦 - A4" when none.
-int shownAreaRow(int areaRow);
+// The pop-up row for a stored default area: the stored row, or the
+// preference's default row where the value names none.
+int shownAreaRow(qint64 stored);
 
 Controls load(const Stores& stores, bool expert);
 

@@ -139,14 +139,21 @@ TEST_F(PrefStoreTest, StoredValuesAreClampedToTheirRanges)
         int index;
         qint64 stored, loaded;
     };
+    // A choice outside its set takes the preference's default.
     const Case cases[] = {
-        {prefCount, 500, 100},           {prefCount, -4, 0},
+        {prefCount, 500, 100},           {prefCount, -4, 100},
+        {prefCount, 0, 100},             {prefCount, 80, 80},
         {prefBkClr, 0x7F123456, 0x123456}, {prefSeClr, -1, 0xFFFFFF},
         {prefPrtCutMarkClr, 0x1000000, 0}, {prefTypeListCount, 1000, 50},
-        {prefTypeListCount, -2, 0},      {prefLastPage, 9, 6},
-        {prefLastPage, -1, 0},           {prefVolumeMode, 3, 2},
+        {prefTypeListCount, -2, 0},      {prefLastPage, 9, 0},
+        {prefLastPage, -1, 0},           {prefLastPage, 6, 6},
+        {prefVolumeMode, 3, 0},          {prefVolumeMode, 5, 0},
+        {prefVolumeMode, -1, 0},         {prefVolumeMode, 2, 2},
         {prefPrtResolution, 1, 1},       {prefPrtResolution, 2, 5},
-        {prefPrtResolution, 5, 5},       {prefSplitX, -7, -7},
+        {prefPrtResolution, 3, 5},       {prefPrtResolution, 5, 5},
+        {prefPrtDefaultArea, 0, 0},      {prefPrtDefaultArea, 16, 16},
+        {prefPrtDefaultArea, 8, 1},      {prefPrtDefaultArea, 17, 1},
+        {prefPrtDefaultArea, -4, 1},     {prefSplitX, -7, -7},
     };
     for (const Case& c : cases) {
         resetDefaults();
@@ -156,6 +163,34 @@ TEST_F(PrefStoreTest, StoredValuesAreClampedToTheirRanges)
         writeFile("pref2", PrefFile::write(contents));
         PrefStore::LoadPref(folder);
         EXPECT_EQ(gPref[c.index], c.loaded) << "index " << c.index << " stored " << c.stored;
+    }
+}
+
+// A count entry of 0 or less (or above 100) read from the file must not
+// shrink the next file: every preference is written, at every quit after.
+TEST_F(PrefStoreTest, CountEntryOutsideItsRangeKeepsEveryPreference)
+{
+    for (const qint64 stored : {0, -5, 101}) {
+        resetDefaults();
+        changeEverything();
+        PrefFile::Contents contents;
+        for (int i = 0; i <= 100; ++i)
+            contents.numbers.append(gPref[static_cast<size_t>(i)]);
+        contents.numbers[0] = stored;
+        contents.strings = {QStringLiteral("50")};
+        writeFile("pref2", PrefFile::write(contents));
+        const auto changed = gPref;
+        for (int restart = 0; restart < 2; ++restart) {
+            resetDefaults();
+            PrefStore::LoadPref(folder);
+            ASSERT_TRUE(PrefStore::SavePref(folder));
+            const auto back = PrefFile::read(readFile(file("pref2")));
+            ASSERT_TRUE(back);
+            ASSERT_EQ(back->numbers.size(), 101) << "entry 0 stored as " << stored << ", restart " << restart;
+            EXPECT_EQ(back->numbers[0], 100);
+            for (int i = 1; i <= 100; ++i)
+                EXPECT_EQ(back->numbers[i], changed[static_cast<size_t>(i)]) << "index " << i;
+        }
     }
 }
 

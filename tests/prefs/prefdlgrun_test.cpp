@@ -3,13 +3,16 @@
 
 #include "prefrunfixture.h"
 
+#include "core/preffile.h"
 #include "core/prefstore.h"
 #include "prefs/clrcanvas.h"
 #include "prefs/toolbarprefdlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -248,6 +251,63 @@ TEST(PrefDlgRun, StoredPageOpensWhenThisRunShowsIt)
             click(dlg, "PushButton1");
         });
         EXPECT_EQ(gPref[prefLastPage], shown);
+    }
+}
+
+// A preferences file holding a choice outside its set: the load, the
+// dialog and a save that changes nothing all agree on the preference's
+// default.
+TEST(PrefDlgRun, LoadedChoicesOutsideTheirSetsShowAsTheirDefaults)
+{
+    struct Case {
+        int index;
+        qint64 stored, loaded;
+        const char* shown;   // the radio button on, or nullptr
+        int page;            // the page the dialog opens on
+        int areaRow;         // the pop-up's row
+    };
+    const Case cases[] = {
+        {prefVolumeMode, 5, 0, "RadioButton3", 0, 1},
+        {prefVolumeMode, -1, 0, "RadioButton3", 0, 1},
+        {prefVolumeMode, 2, 2, "RadioButton5", 0, 1},
+        {prefPrtResolution, 3, 5, "RadioButton2", 0, 1},
+        {prefPrtResolution, 0, 5, "RadioButton2", 0, 1},
+        {prefPrtResolution, 1, 1, "RadioButton1", 0, 1},
+        {prefLastPage, 9, 0, nullptr, 0, 1},
+        {prefLastPage, 6, 6, nullptr, 6, 1},
+        {prefLastPage, 5, 5, nullptr, 5, 1},
+        {prefPrtDefaultArea, 8, 1, nullptr, 0, 1},
+        {prefPrtDefaultArea, 40, 1, nullptr, 0, 1},
+        {prefPrtDefaultArea, 9, 9, nullptr, 0, 9},
+    };
+    for (const Case& c : cases) {
+        PrefRun run;
+        run.altHeld = true;   // the expert page exists in this run
+        QTemporaryDir dir;
+        PrefFile::Contents contents;
+        for (const qint64 v : gPref)
+            contents.numbers.append(v);
+        contents.numbers[c.index] = c.stored;
+        contents.strings = {QStringLiteral("50")};
+        QFile file(dir.filePath(QStringLiteral("pref2")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(PrefFile::write(contents));
+        file.close();
+        Preferences::instance().load(dir.path());
+        EXPECT_EQ(gPref[static_cast<size_t>(c.index)], c.loaded) << c.index << " stored " << c.stored;
+        const auto loaded = gPref;
+
+        run.run([&c](PrefDlg& dlg) {
+            if (c.shown) {
+                EXPECT_TRUE(dlg.control<QRadioButton>(QString::fromLatin1(c.shown))->isChecked())
+                    << c.index << " stored " << c.stored;
+            }
+            EXPECT_EQ(dlg.currentPage(), c.page) << c.index << " stored " << c.stored;
+            EXPECT_EQ(dlg.PopupMenu1()->currentIndex(), c.areaRow) << c.index << " stored " << c.stored;
+            click(dlg, "PushButton2");
+        });
+        EXPECT_EQ(gPref, loaded) << "a save that changes nothing: " << c.index << " stored " << c.stored;
+        EXPECT_EQ(run.applied, QList<bool>{false}) << c.index << " stored " << c.stored;
     }
 }
 

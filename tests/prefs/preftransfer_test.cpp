@@ -1,6 +1,7 @@
 #include "prefs/preftransfer.h"
 
 #include "core/globals.h"
+#include "print/printarea.h"
 #include "support/globalsguard.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ TEST_F(PrefTransferTest, CheckBoxesEditTheirOwnPreference)
         c.cutMarkAdjust = QStringLiteral("0.0");
         ASSERT_TRUE(save(c, stores(), true).saved) << box;
         for (int i = 0; i <= 100; ++i) {
-            const qint64 want = i == index ? 1 : (i == prefPrtResolution ? 1 : 0);
+            const qint64 want = i == index ? 1 : (i == prefPrtResolution ? 5 : 0);
             EXPECT_EQ(gPref[static_cast<size_t>(i)], want) << box << " index " << i;
         }
     }
@@ -103,15 +104,16 @@ TEST_F(PrefTransferTest, DefaultAreaIsAPopUpRow)
         int picked;     // -1: the user picks nothing
         qint64 saved;
     };
+    // A value that names no row shows and saves as the default row 1.
     const Case cases[] = {
         {0, 0, -1, 0},  {1, 1, -1, 1},   {7, 7, -1, 7},     {9, 9, -1, 9},   {16, 16, -1, 16},
-        {8, 0, -1, 8},  {17, 0, -1, 17}, {-4, 0, -1, -4},   {8, 0, 0, 0},    {1, 1, 9, 9},
+        {8, 1, -1, 1},  {17, 1, -1, 1},  {-4, 1, -1, 1},    {8, 1, 0, 0},    {1, 1, 9, 9},
         {16, 16, 7, 7},
     };
     for (const Case& k : cases) {
         print[11] = k.stored;
         Controls c = load(stores(), false);
-        EXPECT_EQ(shownAreaRow(c.areaRow), k.shown) << k.stored;
+        EXPECT_EQ(c.areaRow, k.shown) << k.stored;
         if (k.picked >= 0)
             c.areaRow = k.picked;
         save(c, stores(), false);
@@ -119,9 +121,18 @@ TEST_F(PrefTransferTest, DefaultAreaIsAPopUpRow)
     }
 }
 
+// The rule for the stored row is the print-area table's numbering.
+TEST(PrefTransferArea, ShownRowIsTheStoredOneExactlyWhenItNamesAnArea)
+{
+    for (qint64 row = -3; row <= 20; ++row) {
+        const bool names = PrintSettingGlobal::areaForPopupRow(row) != 0;
+        EXPECT_EQ(shownAreaRow(row), names ? row : 1) << row;
+    }
+}
+
 TEST_F(PrefTransferTest, ResolutionAndVolumeMode)
 {
-    const std::tuple<qint64, bool, qint64> resolutions[] = {{5, false, 5}, {1, true, 1}, {3, true, 1}, {0, true, 1}};
+    const std::tuple<qint64, bool, qint64> resolutions[] = {{5, false, 5}, {1, true, 1}, {3, false, 5}, {0, false, 5}};
     for (const auto& [stored, dpi72, saved] : resolutions) {
         print[12] = stored;
         const Controls c = load(stores(), false);
