@@ -103,6 +103,8 @@ void PrefDlg::setControls(const PrefTransfer::Controls& c)
     const char* volume[] = {"RadioButton3", "RadioButton4", "RadioButton5"};
     control<QRadioButton>(name(volume[std::clamp(c.volumeMode, 0, 2)]))->setChecked(true);
     control<QLineEdit>(name("TextField2"))->setText(c.cutMarkAdjust);
+    bottomMarginOpened_ = c.bottomMarginOpened;
+    cutMarkAdjustOpened_ = c.cutMarkAdjustOpened;
     followMarginBox();
     followCutMarkBox();
 }
@@ -121,6 +123,8 @@ PrefTransfer::Controls PrefDlg::controlsNow() const
         : control<QRadioButton>(name("RadioButton5"))->isChecked()            ? 2
                                                                                : 0;
     c.cutMarkAdjust = control<QLineEdit>(name("TextField2"))->text();
+    c.bottomMarginOpened = bottomMarginOpened_;
+    c.cutMarkAdjustOpened = cutMarkAdjustOpened_;
     return c;
 }
 
@@ -250,6 +254,12 @@ void PrefDlg::PushButton1_Action()
 void PrefDlg::PushButton2_Action()
 {
     if (const auto refused = PrefTransfer::check(controlsNow())) {
+        // The field may sit on another page than the one shown.
+        const PrefLayout::Control* where = PrefLayout::find(refused->control);
+        if (where && where->page != currentPage() && PrefPages::isShown(where->page, pExpert)) {
+            PushButtonItem(where->page);
+            MovePage(where->page, true);
+        }
         Globals::gCautionDlg1(this, refused->message, refused->explanation);
         if (auto* field = control<QLineEdit>(refused->control)) {
             field->setFocus();

@@ -94,4 +94,6 @@ private:
     QStackedWidget* panel_ = nullptr;
     std::vector<QWidget*> pages_;
     QVariantAnimation resize_;
+    QString bottomMarginOpened_;
+    QString cutMarkAdjustOpened_;
 };

@@ -50,17 +50,19 @@ SaveResult refuse(const char* control, const QString& message, const QString& ex
     return r;
 }
 
-// Checks the two length fields; a field counts only while its box is ticked.
+// Checks the two length fields. A field counts only while its box is ticked
+// and only once the user has changed its text: a stored value, in range or
+// not, comes back as it was and never blocks a save.
 std::optional<SaveResult> validate(const Controls& c, qint64& margin, qint64& adjust)
 {
-    if (c.checks.value(QStringLiteral("CheckBox11"))) {
+    if (c.checks.value(QStringLiteral("CheckBox11")) && c.bottomMargin != c.bottomMarginOpened) {
         const auto v = textToTenths(c.bottomMargin, 0, kBottomMarginMax);
         if (!v)
             return refuse("TextField1", QStringLiteral("下余白値は、0.0から50.0までの数値で入力して下さい。"),
                           QStringLiteral("0.1mm単位まで有効です。"));
         margin = *v;
     }
-    if (c.checks.value(QStringLiteral("CheckBox16"))) {
+    if (c.checks.value(QStringLiteral("CheckBox16")) && c.cutMarkAdjust != c.cutMarkAdjustOpened) {
         const auto v = textToTenths(c.cutMarkAdjust, -kCutMarkAdjustMax, kCutMarkAdjustMax);
         if (!v)
             return refuse("TextField2",
@@ -133,9 +135,11 @@ Controls load(const Stores& stores, bool expert)
     }
     c.areaRow = shownAreaRow(print[pDefaultArea]);
     c.bottomMargin = tenthsToText(print[pBottomMargin]);
+    c.bottomMarginOpened = c.bottomMargin;
     c.dpi72 = PrefStore::sanitize(prefPrtResolution, print[pResolution]) == 1;
     c.volumeMode = int(PrefStore::sanitize(prefVolumeMode, s.global[prefVolumeMode]));
     c.cutMarkAdjust = tenthsToText(print[pCutMarkAdj]);
+    c.cutMarkAdjustOpened = c.cutMarkAdjust;
     return c;
 }
 

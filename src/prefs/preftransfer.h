@@ -53,9 +53,11 @@ struct Controls {
     QMap<QString, bool> checks;      // by check-box name
     int areaRow = 1;                 // PopupMenu1's row
     QString bottomMargin;            // TextField1, millimetres
+    QString bottomMarginOpened;      // its text when the run opened
     bool dpi72 = false;              // RadioButton1; RadioButton2 otherwise
     int volumeMode = 0;              // 0 RadioButton3, 1 RadioButton4, 2 RadioButton5
     QString cutMarkAdjust;           // TextField2, millimetres, signed
+    QString cutMarkAdjustOpened;     // its text when the run opened
 };
 
 // The pop-up row for a stored default area: the stored row, or the
@@ -72,7 +74,9 @@ struct SaveResult {
     QString explanation;
 };
 
-// Why "保存" cannot store these controls, or nothing when it can.
+// Why "保存" cannot store these controls, or nothing when it can. A length
+// field is checked only when its box is ticked and its text is no longer
+// the one it opened with.
 std::optional<SaveResult> check(const Controls& controls);
 
 // Validates first and writes nothing when a field holds an unusable value.

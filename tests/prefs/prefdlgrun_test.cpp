@@ -254,6 +254,79 @@ TEST(PrefDlgRun, StoredPageOpensWhenThisRunShowsIt)
     }
 }
 
+// A stored length outside its field's range, with its box ticked, never
+// blocks "保存" about a field the user did not touch, even where the field
+// is not shown (the expert page outside expert mode).
+TEST(PrefDlgRun, StoredLengthOutsideItsRangeNeverBlocksSaving)
+{
+    // box, length, stored length, expert
+    const std::tuple<int, int, qint64, bool> cases[] = {
+        {prefPrtCutMarks, prefPrtCutMarkAdj, 1500, false},
+        {prefPrtCutMarks, prefPrtCutMarkAdj, -75807, true},
+        {prefPrtForceBottom, prefPrtBottomMargin, 75807, false},
+        {prefPrtForceBottom, prefPrtBottomMargin, 501, true},
+    };
+    for (const auto& [box, length, stored, expert] : cases) {
+        PrefRun run;
+        run.altHeld = expert;
+        gPref[static_cast<size_t>(box)] = 1;
+        gPref[static_cast<size_t>(length)] = stored;
+        run.run([](PrefDlg& dlg) {
+            click(dlg, "CheckBox2");   // an edit elsewhere
+            click(dlg, "PushButton2");
+            EXPECT_TRUE(dlg.pReturn);
+        });
+        EXPECT_TRUE(run.alerts.shown.isEmpty()) << length << " " << stored;
+        EXPECT_EQ(run.applied.size(), 1);
+        EXPECT_EQ(gPref[prefMarkGxFolder], 0);
+        EXPECT_EQ(gPref[static_cast<size_t>(length)], stored);
+        EXPECT_EQ(gPref[static_cast<size_t>(box)], 1);
+    }
+}
+
+// A refused "保存" shows the refused field's page and puts the focus there,
+// whichever page the user pressed it on.
+TEST(PrefDlgRun, RefusedSaveShowsTheFieldAndFocusesIt)
+{
+    struct Case {
+        int page;
+        const char* box;
+        const char* field;
+        const char* message;
+    };
+    const Case cases[] = {
+        {3, "CheckBox11", "TextField1", "下余白値"},
+        {6, "CheckBox16", "TextField2", "トンボ位置の微調整"},
+    };
+    for (const Case& c : cases) {
+        for (const int pressedOn : {0, 4, c.page}) {
+            PrefRun run;
+            run.altHeld = true;
+            run.run([&](PrefDlg& dlg) {
+                goToPage(dlg, c.page);
+                click(dlg, c.box);
+                setText(dlg, c.field, "abc");
+                if (pressedOn != c.page) {
+                    clickToolItem(dlg, dlg.ToolbarPrefDlg1()->pageItem(pressedOn));
+                    ASSERT_EQ(dlg.currentPage(), pressedOn);
+                }
+                click(dlg, "PushButton2");
+                ASSERT_EQ(run.alerts.shown.size(), 1);
+                EXPECT_TRUE(run.alerts.shown[0].message.contains(QString::fromUtf8(c.message)));
+                EXPECT_FALSE(dlg.pReturn);
+                EXPECT_EQ(dlg.currentPage(), c.page) << c.field << " pressed on " << pressedOn;
+                QAction* item = c.page == 6 ? dlg.pRegUserBtn : dlg.ToolbarPrefDlg1()->pageItem(c.page);
+                EXPECT_TRUE(item->isChecked()) << c.field;
+                auto* field = dlg.control<QLineEdit>(QString::fromLatin1(c.field));
+                EXPECT_EQ(dlg.focusWidget(), field) << c.field << " pressed on " << pressedOn;
+                EXPECT_EQ(field->selectedText(), QStringLiteral("abc"));
+                click(dlg, "PushButton1");
+            });
+            EXPECT_TRUE(run.applied.isEmpty());
+        }
+    }
+}
+
 // A preferences file holding a choice outside its set: the load, the
 // dialog and a save that changes nothing all agree on the preference's
 // default.

@@ -190,17 +190,39 @@ TEST_F(PrefTransferTest, BottomMarginCountsOnlyWhileItsBoxIsTicked)
     }
 }
 
-TEST_F(PrefTransferTest, StoredMarginOutsideTheRangeBlocksOnlyWhileTicked)
+// A stored length outside its field's range, with its box ticked, comes
+// back unchanged and never blocks a save; only a text the user changed is
+// checked.
+TEST_F(PrefTransferTest, StoredLengthsOutsideTheirRangesComeBackUnchanged)
 {
-    print[8] = 0;
-    print[9] = 9999;
-    Controls c = load(stores(), false);
-    EXPECT_EQ(c.bottomMargin, "999.9");
-    EXPECT_TRUE(save(c, stores(), false).saved);
-    EXPECT_EQ(gPref[prefPrtBottomMargin], 9999);
-    c.checks["CheckBox11"] = true;
-    EXPECT_FALSE(save(c, stores(), false).saved);
-    EXPECT_TRUE(check(c).has_value());
+    struct Case {
+        int box, field;          // pPref of the box and of the length
+        qint64 stored;
+        bool expert;
+        const char* typed;       // nullptr: the field is left as it opened
+        bool saved;
+        qint64 after;
+    };
+    const Case cases[] = {
+        {8, 9, 75807, false, nullptr, true, 75807},  {8, 9, 9999, true, nullptr, true, 9999},
+        {8, 9, -10, false, nullptr, true, -10},      {8, 9, 75807, false, "2.5", true, 25},
+        {8, 9, 75807, false, "7580.8", false, 75807}, {5, 6, 1500, false, nullptr, true, 1500},
+        {5, 6, -75807, true, nullptr, true, -75807}, {5, 6, 1500, true, "-1.5", true, -15},
+        {5, 6, 1500, true, "150.1", false, 1500},
+    };
+    for (const Case& k : cases) {
+        print[k.box] = 1;
+        print[k.field] = k.stored;
+        Controls c = load(stores(), k.expert);
+        QString& text = k.field == 9 ? c.bottomMargin : c.cutMarkAdjust;
+        if (k.typed)
+            text = QString::fromUtf8(k.typed);
+        EXPECT_EQ(check(c).has_value(), !k.saved) << k.stored << " " << (k.typed ? k.typed : "-");
+        const SaveResult r = save(c, stores(), k.expert);
+        EXPECT_EQ(r.saved, k.saved) << k.stored;
+        EXPECT_EQ(print[k.field], k.after) << k.stored;
+        EXPECT_EQ(print[k.box], 1);
+    }
 }
 
 TEST_F(PrefTransferTest, CutMarksAreEditedWhereverTheExpertPageIsShown)
