@@ -82,10 +82,4 @@ int areaForPopupRow(qint64 row)
     return row < kPopupSeparatorRow ? int(row) + 1 : int(row);
 }
 
-QString defaultAreaName(qint64 popupRow)
-{
-    const int area = areaForPopupRow(popupRow);
-    return QString::fromUtf8(kAreas[static_cast<size_t>(area == 0 ? kFirstArea : area)].name);
-}
-
 } // namespace PrintSettingGlobal

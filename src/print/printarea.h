@@ -37,8 +37,4 @@ inline constexpr int kPopupRows = 17;
 inline constexpr int kPopupSeparatorRow = 8;
 int areaForPopupRow(qint64 row);
 
-// The area new print-list entries get for the default-area preference (a
-// pop-up row): "縦 - A4" when the preference names no area.
-QString defaultAreaName(qint64 popupRow);
-
 } // namespace PrintSettingGlobal
