@@ -61,7 +61,10 @@ void PrintSetting::AddPrintItemSingle(const ItemRecord& item)
     e.fname = item.fname;
     e.path = item.path;
     e.areaName = PrintSettingGlobal::defaultAreaName(pPref[11]);
-    e.rotate = item.rotate;
+    // The picture as the grid shows it: the turn its Exif orientation gave
+    // and the user's turns on top, so the sheet's automatic turn keeps the
+    // direction the user chose.
+    e.rotate = (item.rotate + item.rot) & 3;
     e.aspect = item.aspect;
     pPitem.push_back(std::move(e));
 }
