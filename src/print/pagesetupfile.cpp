@@ -1,6 +1,7 @@
 #include "print/pagesetupfile.h"
 
-#include <QFile>
+#include "platform/standardfolders.h"
+
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -47,11 +48,12 @@ Contents decode(const QByteArray& bytes)
 
 Contents read(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Never more than the largest valid file, and never a FIFO or device:
+    // opening one would block the start-up.
+    const std::optional<QByteArray> bytes = Platform::readSettingsFile(path, 1 + 255 + 4 + kMaxText);
+    if (!bytes)
         return {};
-    // Never more than the largest valid file.
-    return decode(file.read(1 + 255 + 4 + kMaxText));
+    return decode(*bytes);
 }
 
 bool write(const QString& path, const QByteArray& text)

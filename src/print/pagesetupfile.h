@@ -10,7 +10,7 @@ namespace PageSetupFile {
 inline constexpr qint64 kMaxText = 1024 * 1024;
 
 enum class Status {
-    Missing,   // no file, or it cannot be read
+    Missing,   // no regular file, one too big to be ours, or it cannot be read
     NoText,    // n = 0, or a length that does not fit the file
     Text,
 };
