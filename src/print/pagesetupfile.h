@@ -26,7 +26,8 @@ QByteArray encode(const QByteArray& text);
 Contents decode(const QByteArray& bytes);
 
 Contents read(const QString& path);
-// Replaces the file as a whole; false when it could not be written.
+// Replaces the file as a whole; false when it could not be written, and then
+// the earlier file is left as it was.
 bool write(const QString& path, const QByteArray& text);
 
 } // namespace PageSetupFile

@@ -30,7 +30,8 @@ public:
     // stored page setup.
     void InitApp();
     // When the main window closes, before the preferences file is written:
-    // the page setup into its file.
+    // the page setup into its file, with an alert when a kept one cannot be
+    // written.
     void CloseApp();
 
     // The page-setup command.
