@@ -1,6 +1,7 @@
 #include "print/pagesetupfile.h"
 
-#include <QFile>
+#include "platform/standardfolders.h"
+
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -47,19 +48,27 @@ Contents decode(const QByteArray& bytes)
 
 Contents read(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Never more than the largest valid file, and never a FIFO or device:
+    // opening one would block the start-up.
+    const std::optional<QByteArray> bytes = Platform::readSettingsFile(path, 1 + 255 + 4 + kMaxText);
+    if (!bytes)
         return {};
-    // Never more than the largest valid file.
-    return decode(file.read(1 + 255 + 4 + kMaxText));
+    return decode(*bytes);
 }
 
 bool write(const QString& path, const QByteArray& text)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a short write (a full disk, a file size limit)
+    // shows here: a buffered one is lost in the commit, which then puts a
+    // cut file in place of the earlier one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    file.write(encode(text));
+    const QByteArray bytes = encode(text);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }
 

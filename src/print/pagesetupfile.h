@@ -10,7 +10,7 @@ namespace PageSetupFile {
 inline constexpr qint64 kMaxText = 1024 * 1024;
 
 enum class Status {
-    Missing,   // no file, or it cannot be read
+    Missing,   // no regular file, one too big to be ours, or it cannot be read
     NoText,    // n = 0, or a length that does not fit the file
     Text,
 };
@@ -26,7 +26,8 @@ QByteArray encode(const QByteArray& text);
 Contents decode(const QByteArray& bytes);
 
 Contents read(const QString& path);
-// Replaces the file as a whole; false when it could not be written.
+// Replaces the file as a whole; false when it could not be written, and then
+// the earlier file is left as it was.
 bool write(const QString& path, const QByteArray& text);
 
 } // namespace PageSetupFile

@@ -63,7 +63,10 @@ void PrintSetting::AddPrintItemSingle(const ItemRecord& item)
     // Every new entry starts at "縦 - A4" (PrintItem's own area): the
     // default-area preference is remembered for the preferences dialog
     // only, and a stored file cannot tell its default 1 from a choice.
-    e.rotate = item.rotate;
+    // The turn is the picture as the grid shows it: the Exif orientation's
+    // and the user's turns on top, so the sheet's automatic turn keeps the
+    // direction the user chose.
+    e.rotate = (item.rotate + item.rot) & 3;
     e.aspect = item.aspect;
     pPitem.push_back(std::move(e));
 }

@@ -30,7 +30,8 @@ public:
     // stored page setup.
     void InitApp();
     // When the main window closes, before the preferences file is written:
-    // the page setup into its file.
+    // the page setup into its file, with an alert when a kept one cannot be
+    // written.
     void CloseApp();
 
     // The page-setup command.
@@ -45,7 +46,8 @@ public:
     // The print command: every confirmed entry, one job each.
     void PrintImage();
 
-    // Adds a grid item unless its path is listed already.
+    // Adds a grid item unless its path is listed already. Its turn is the
+    // thumbnail's as shown: the Exif orientation's and the grid's together.
     void AddPrintItemSingle(const ItemRecord& item);
 
     // count 0 nothing, 1 the item at index, otherwise every selected item.

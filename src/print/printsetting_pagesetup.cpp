@@ -24,6 +24,9 @@ int wholePoints(double v)
 
 const QString kLoadFailed = QStringLiteral("用紙設定を読み込めませんでした。");
 const QString kLoadAgain = QStringLiteral("再度、用紙設定を行って下さい。");
+const QString kSaveFailed = QStringLiteral("用紙設定を保存できませんでした。");
+const QString kSaveFailedWhy =
+    QStringLiteral("設定フォルダに書き込めません。前回保存した用紙設定はそのまま残ります。");
 
 } // namespace
 
@@ -147,5 +150,7 @@ void PrintSetting::SavePrintSetup()
         if (!confirmedThisRun_ && !storedText_.isEmpty())
             text = storedText_;
     }
-    PageSetupFile::write(path, text);
+    // Only a page setup the user asked to keep is worth a word when lost.
+    if (!PageSetupFile::write(path, text) && pPref[3] == 1 && alerts_)
+        alerts_->caution(false, kSaveFailed, kSaveFailedWhy);
 }

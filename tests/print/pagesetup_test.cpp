@@ -3,9 +3,14 @@
 #include "print/pagesetupfile.h"
 #include "print/printsetting.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -213,4 +218,110 @@ TEST_F(PageSetup, MissingFolderIsNeitherReadNorWritten)
     ps.CloseApp();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("gone"))));
     EXPECT_TRUE(alerts.shown.isEmpty());
+}
+
+namespace {
+
+// Lowers the largest file this process may write, so that writing a file
+// fails at its commit even for root; put back on destruction.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lower = old_;
+        lower.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*previousHandler_)(int) = SIG_DFL;
+};
+
+const QString kSaveFailed = QStringLiteral("用紙設定を保存できませんでした。");
+
+} // namespace
+
+// A run that confirms a page setup and then cannot write it at its close:
+// with keeping on the user is told, and the last run's file stays as it was.
+class UnwritablePageSetup : public PageSetup {
+protected:
+    // Writes the last run's file, runs with keeping as given, and closes
+    // with `fault` in force for the write.
+    void closeWithFault(qint64 keep, const std::function<void()>& fault)
+    {
+        alerts.shown.clear();
+        ASSERT_TRUE(PageSetupFile::write(filePath(), "last run"));
+        ps.pPref[3] = keep;
+        platform.restoreAnswer = a4("last run");
+        ps.InitApp();
+        platform.pageSetupAnswers = {a4("this run")};
+        ps.PrintSetup();
+        fault();
+    }
+    void expectReported(qint64 keep)
+    {
+        if (keep == 1) {
+            ASSERT_EQ(alerts.shown.size(), 1);
+            EXPECT_EQ(alerts.shown[0].message, kSaveFailed);
+            EXPECT_FALSE(alerts.shown[0].explanation.isEmpty());
+        } else {
+            EXPECT_TRUE(alerts.shown.isEmpty());
+        }
+    }
+};
+
+TEST_F(UnwritablePageSetup, FailedCommitIsReportedAndTheOldFileStays)
+{
+    for (const qint64 keep : {1, 0}) {
+        SCOPED_TRACE(keep);
+        closeWithFault(keep, [this] {
+            const FileSizeLimit limit(8);
+            ps.CloseApp();
+        });
+        expectReported(keep);
+        EXPECT_EQ(PageSetupFile::read(filePath()).text, QByteArray("last run"));
+    }
+}
+
+TEST_F(UnwritablePageSetup, ReadOnlyFolderIsReportedAndTheOldFileStays)
+{
+    const QFile::Permissions writable = QFile::permissions(dir.path());
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner;
+    {
+        QFile::setPermissions(dir.path(), readOnly);
+        QFile probe(dir.filePath(QStringLiteral("probe")));
+        const bool stillWritable = probe.open(QIODevice::WriteOnly);
+        probe.remove();
+        QFile::setPermissions(dir.path(), writable);
+        if (stillWritable)
+            GTEST_SKIP() << "a read-only folder takes files for this user (root)";
+    }
+    closeWithFault(1, [&] {
+        QFile::setPermissions(dir.path(), readOnly);
+        ps.CloseApp();
+        QFile::setPermissions(dir.path(), writable);
+    });
+    expectReported(1);
+    EXPECT_EQ(PageSetupFile::read(filePath()).text, QByteArray("last run"));
+}
+
+TEST_F(UnwritablePageSetup, FolderInTheWayIsReported)
+{
+    closeWithFault(1, [this] {
+        ASSERT_TRUE(QFile::remove(filePath()));
+        ASSERT_TRUE(QDir().mkdir(filePath()));
+        ps.CloseApp();
+    });
+    expectReported(1);
+    EXPECT_TRUE(QFileInfo(filePath()).isDir());
 }

@@ -40,7 +40,7 @@ TEST(PrintList, AddByStateKeepsOrderAndSkipsListedPaths)
     EXPECT_FALSE(e.selected);
     EXPECT_EQ(e.fname, "a.jpg");
     EXPECT_EQ(e.areaName, QStringLiteral("縦 - A4"));
-    EXPECT_EQ(e.rotate, 1);   // from loading, not the grid's turns
+    EXPECT_EQ(e.rotate, 0);   // a quarter right from loading, three more in the grid
     EXPECT_EQ(e.aspect, 0);
 
     ps.pPitem[0].areaName = QStringLiteral("横 - L");
