@@ -96,8 +96,10 @@ void PrintEngine::drawPage(QPainter& painter, const QImage& picture, const Print
 
 void PrintEngine::PrintImage2T(QPainter& painter, const Settings& settings)
 {
-    QPen pen(Globals::gClrItoC(settings.cutMarkColour & 0xFFFFFF));
-    pen.setWidth(1);
+    // A stroke one dot wide that ends where the mark ends: with the default
+    // square cap each mark runs half a dot further at both ends, and Qt's
+    // PDF output (what CUPS gets too) writes an outline instead of a stroke.
+    QPen pen(Globals::gClrItoC(settings.cutMarkColour & 0xFFFFFF), 1.0, Qt::SolidLine, Qt::FlatCap);
     painter.setPen(pen);
     const auto marks = PrintPlacement::cutMarks(settings.page, settings.factor, settings.cutMarkAdjust);
     for (const QLine& line : marks)

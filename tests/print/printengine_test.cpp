@@ -18,6 +18,7 @@ public:
         QLineF line;
         QColor colour;
         qreal width;
+        Qt::PenCapStyle cap;
     };
     QList<Line> lines;
 
@@ -50,12 +51,12 @@ private:
         void drawLines(const QLineF* l, int n) override
         {
             for (int i = 0; i < n; ++i)
-                owner_.lines.append({l[i], pen_.color(), pen_.widthF()});
+                owner_.lines.append({l[i], pen_.color(), pen_.widthF(), pen_.capStyle()});
         }
         void drawLines(const QLine* l, int n) override
         {
             for (int i = 0; i < n; ++i)
-                owner_.lines.append({QLineF(l[i]), pen_.color(), pen_.widthF()});
+                owner_.lines.append({QLineF(l[i]), pen_.color(), pen_.widthF(), pen_.capStyle()});
         }
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
         Type type() const override { return User; }
@@ -241,7 +242,11 @@ TEST(CutMarks, DrawnOnTheBottomEdgeInTheirColour)
         EXPECT_EQ(device.lines[0].line, QLineF(0, c.y, c.length, c.y));
         EXPECT_EQ(device.lines[1].line, QLineF(c.rightEnd, c.y, c.rightEnd - c.length, c.y));
         EXPECT_EQ(device.lines[0].colour, QColor(255, 0, 128));
-        EXPECT_EQ(device.lines[0].width, 1.0);
+        // One dot wide and ending where the mark ends.
+        for (const auto& line : device.lines) {
+            EXPECT_EQ(line.width, 1.0);
+            EXPECT_EQ(line.cap, Qt::FlatCap);
+        }
     }
 }
 
