@@ -87,8 +87,13 @@ void PrintEngine::drawPage(QPainter& painter, const QImage& picture, const Print
     const QRect target = PrintPlacement::placedRect(settings.page, item.areaName, picture.size(),
                                                     settings.factor);
     if (!target.isEmpty()) {
+        // The printer draws nothing outside its printable area, and the
+        // preview shows the picture so; the cut marks lie outside it.
+        painter.save();
+        painter.setClipRect(PrintPlacement::printableRectDots(settings.page, settings.factor));
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(target, picture, picture.rect());
+        painter.restore();
     }
     if (settings.cutMarks)
         PrintImage2T(painter, settings);

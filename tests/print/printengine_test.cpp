@@ -193,6 +193,26 @@ TEST_F(Engine, PictureIsTurnedAndPlacedAtThePrintableCorner)
     }
 }
 
+// The printer prints nothing outside its printable area, and the preview
+// shows the picture clipped so: the engine clips it the same way.
+TEST_F(Engine, PictureIsClippedToThePrintableArea)
+{
+    writePicture(QStringLiteral("p.jpg"), {300, 400});
+    PrintEngine::Settings a5 = settings();
+    a5.page = {420, 595, 18, 18, 18, 18};   // printable 384 x 559
+    a5.cutMarks = true;
+    a5.cutMarkAdjust = -50;
+    PrintEngine(platform, alerts).PrintImage({listed("p.jpg", true, 0, QStringLiteral("縦 - A4"))}, a5);
+    ASSERT_EQ(platform.jobs.size(), 1);
+    const QImage& sheet = platform.jobs[0].sheet;
+    // "縦 - A4" loses the margins on A5 paper: 559 x 745 before the clip.
+    EXPECT_EQ(darkBounds(sheet.copy(0, 0, 600, 560)), QRect(0, 0, 384, 559));
+    EXPECT_EQ(qGray(sheet.pixel(10, 600)), 255);
+    // The marks are not clipped: 5 mm above the paper's bottom edge.
+    EXPECT_LT(qGray(sheet.pixel(2, 562)), 100);
+    EXPECT_LT(qGray(sheet.pixel(382, 562)), 100);
+}
+
 // Nothing is opened for a picture that cannot be printed, so no blank sheet
 // comes out; vanished files are named once at the end.
 TEST_F(Engine, UnprintablePicturesOpenNoJob)
