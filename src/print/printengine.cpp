@@ -23,11 +23,14 @@ PrintEngine::PrintEngine(PrintPlatform& platform, PrintAlerts& alerts)
 void PrintEngine::PrintImage(const std::vector<PrintItem>& items, const Settings& settings)
 {
     missing_.clear();
+    failed_.clear();
     const std::unique_ptr<PrintRun> run = platform_.startRun();
     if (!run)
         return;
     // Later jobs go without the dialog only once one dialog was accepted;
     // they then reuse the printer settings chosen there.
+    // A job whose end failed was not accepted by the printer: the next
+    // picture asks again.
     bool accepted = false;
     for (const PrintItem& item : items) {
         if (!item.selected)
@@ -39,6 +42,10 @@ void PrintEngine::PrintImage(const std::vector<PrintItem>& items, const Settings
     if (!missing_.isEmpty()) {
         alerts_.caution(true, QStringLiteral("見つからない画像は印刷されませんでした。"),
                         missing_.join(QLatin1Char('\n')));
+    }
+    if (!failed_.isEmpty()) {
+        alerts_.caution(true, QStringLiteral("印刷を完了できなかった画像があります。"),
+                        failed_.join(QLatin1Char('\n')));
     }
 }
 
@@ -77,7 +84,10 @@ PrintEngine::Outcome PrintEngine::PrintImage2(const PrintItem& item, const Setti
     if (!job || !job->painter())
         return Outcome::Cancelled;
     drawPage(*job->painter(), prepared, item, settings);
-    job->finish();
+    if (!job->finish()) {
+        failed_.append(item.fname.isEmpty() ? item.path : item.fname);
+        return Outcome::Failed;
+    }
     return Outcome::Printed;
 }
 

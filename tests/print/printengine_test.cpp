@@ -193,6 +193,24 @@ TEST_F(Engine, PictureIsTurnedAndPlacedAtThePrintableCorner)
     }
 }
 
+// A job whose end failed is not an accepted one: the next picture asks
+// again, and the failed picture is named at the end.
+TEST_F(Engine, FailedJobEndIsNotCountedAsPrinted)
+{
+    for (const char* n : {"a.jpg", "b.jpg", "c.jpg"})
+        writePicture(QString::fromLatin1(n));
+    const std::vector<PrintItem> three{listed("a.jpg", true), listed("b.jpg", true), listed("c.jpg", true)};
+    PrintEngine::Settings skip = settings();
+    skip.noDialogAfterFirst = true;
+    platform.finishAnswers = {false, true, true};
+    PrintEngine(platform, alerts).PrintImage(three, skip);
+    EXPECT_EQ(asks(), (QList<bool>{true, true, false}));
+    ASSERT_EQ(alerts.shown.size(), 1);
+    EXPECT_EQ(alerts.shown[0].message, QStringLiteral("印刷を完了できなかった画像があります。"));
+    EXPECT_EQ(alerts.shown[0].explanation, QStringLiteral("a.jpg"));
+    EXPECT_TRUE(alerts.shown[0].onWindow);
+}
+
 // The printer prints nothing outside its printable area, and the preview
 // shows the picture clipped so: the engine clips it the same way.
 TEST_F(Engine, PictureIsClippedToThePrintableArea)
