@@ -1,13 +1,16 @@
 // Runs the print command on one picture with Qt's PDF output, as the
 // application does after an accepted print dialog, and prints where the
-// picture was placed, in points from the paper's top-left corner.
+// picture was placed, in points from the paper's top-left corner. A console
+// driver: what the application would say in an alert goes to standard error
+// and the exit status is 1.
 #include "core/globals.h"
 #include "print/printplacement.h"
 #include "print/printsetting.h"
 #include "printui/printdialogs.h"
-#include "printui/printservices.h"
+#include "printui/qtprintplatform.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPrinter>
 
@@ -36,6 +39,31 @@ private:
     QString out_;
 };
 
+// No alert can be seen or answered here: each is written out and counts as
+// a failure.
+class ToStderr : public PrintAlerts {
+public:
+    void caution(bool, const QString& message, const QString& explanation) override
+    {
+        report(message, explanation);
+    }
+    bool ask(const QString&, const QString&, const QString& message, const QString& explanation) override
+    {
+        report(message, explanation);
+        return false;
+    }
+    bool failed = false;
+
+private:
+    void report(const QString& message, const QString& explanation)
+    {
+        failed = true;
+        std::fprintf(stderr, "bench_print: %s\n", qUtf8Printable(message));
+        if (!explanation.isEmpty())
+            std::fprintf(stderr, "%s\n", qUtf8Printable(explanation));
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -44,22 +72,29 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() < 3) {
-        std::fprintf(stderr, "usage: bench_print PICTURE OUT.pdf [AREA] [ROTATE] [FACTOR]\n");
+    bool cutMarksOk = true;
+    const qint64 cutMarkAdjust = args.size() > 6 ? args[6].toLongLong(&cutMarksOk) : 0;
+    if (args.size() < 3 || args.size() > 7 || !cutMarksOk) {
+        std::fprintf(stderr, "usage: bench_print PICTURE OUT.pdf [AREA] [ROTATE] [FACTOR] [CUTMARKS]\n"
+                             "CUTMARKS: print cut marks, moved down by this many 0.1 mm\n");
         return 2;
     }
     const QString area = args.size() > 3 ? args[3] : QStringLiteral("縦 - A4");
     const int rotate = args.size() > 4 ? args[4].toInt() : 0;
     const int factor = args.size() > 5 ? args[5].toInt() : 5;
 
-    PrintServices services(nullptr);
-    services.setDialogs(std::make_unique<ToFile>(args[2]));
+    ToFile dialogs(args[2]);
+    ToStderr alerts;
+    QtPrintPlatform platform(dialogs, alerts, nullptr);
     PrintSetting print;
-    services.attach(print);
+    print.setPlatform(&platform, &alerts);
     print.InitApp();
     print.PrintSetup();
+    if (alerts.failed)
+        return 1;
     print.pPref[12] = factor;
-    print.pPref[5] = 0;
+    print.pPref[5] = args.size() > 6 ? 1 : 0;
+    print.pPref[6] = cutMarkAdjust;
     PrintItem item;
     item.path = args[1];
     item.fname = args[1];
@@ -68,6 +103,12 @@ int main(int argc, char** argv)
     item.selected = true;
     print.pPitem = {item};
     print.PrintImage();
+    if (alerts.failed)
+        return 1;
+    if (!QFileInfo::exists(args[2])) {
+        std::fprintf(stderr, "bench_print: nothing was printed to %s\n", qUtf8Printable(args[2]));
+        return 1;
+    }
 
     QImageReader reader(args[1]);
     QSize size = reader.size();

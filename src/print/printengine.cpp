@@ -23,11 +23,14 @@ PrintEngine::PrintEngine(PrintPlatform& platform, PrintAlerts& alerts)
 void PrintEngine::PrintImage(const std::vector<PrintItem>& items, const Settings& settings)
 {
     missing_.clear();
+    failed_.clear();
     const std::unique_ptr<PrintRun> run = platform_.startRun();
     if (!run)
         return;
     // Later jobs go without the dialog only once one dialog was accepted;
     // they then reuse the printer settings chosen there.
+    // A job whose end failed was not accepted by the printer: the next
+    // picture asks again.
     bool accepted = false;
     for (const PrintItem& item : items) {
         if (!item.selected)
@@ -39,6 +42,10 @@ void PrintEngine::PrintImage(const std::vector<PrintItem>& items, const Settings
     if (!missing_.isEmpty()) {
         alerts_.caution(true, QStringLiteral("見つからない画像は印刷されませんでした。"),
                         missing_.join(QLatin1Char('\n')));
+    }
+    if (!failed_.isEmpty()) {
+        alerts_.caution(true, QStringLiteral("印刷を完了できなかった画像があります。"),
+                        failed_.join(QLatin1Char('\n')));
     }
 }
 
@@ -77,7 +84,10 @@ PrintEngine::Outcome PrintEngine::PrintImage2(const PrintItem& item, const Setti
     if (!job || !job->painter())
         return Outcome::Cancelled;
     drawPage(*job->painter(), prepared, item, settings);
-    job->finish();
+    if (!job->finish()) {
+        failed_.append(item.fname.isEmpty() ? item.path : item.fname);
+        return Outcome::Failed;
+    }
     return Outcome::Printed;
 }
 
@@ -87,8 +97,13 @@ void PrintEngine::drawPage(QPainter& painter, const QImage& picture, const Print
     const QRect target = PrintPlacement::placedRect(settings.page, item.areaName, picture.size(),
                                                     settings.factor);
     if (!target.isEmpty()) {
+        // The printer draws nothing outside its printable area, and the
+        // preview shows the picture so; the cut marks lie outside it.
+        painter.save();
+        painter.setClipRect(PrintPlacement::printableRectDots(settings.page, settings.factor));
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(target, picture, picture.rect());
+        painter.restore();
     }
     if (settings.cutMarks)
         PrintImage2T(painter, settings);
@@ -96,8 +111,10 @@ void PrintEngine::drawPage(QPainter& painter, const QImage& picture, const Print
 
 void PrintEngine::PrintImage2T(QPainter& painter, const Settings& settings)
 {
-    QPen pen(Globals::gClrItoC(settings.cutMarkColour & 0xFFFFFF));
-    pen.setWidth(1);
+    // A stroke one dot wide that ends where the mark ends: with the default
+    // square cap each mark runs half a dot further at both ends, and Qt's
+    // PDF output (what CUPS gets too) writes an outline instead of a stroke.
+    QPen pen(Globals::gClrItoC(settings.cutMarkColour & 0xFFFFFF), 1.0, Qt::SolidLine, Qt::FlatCap);
     painter.setPen(pen);
     const auto marks = PrintPlacement::cutMarks(settings.page, settings.factor, settings.cutMarkAdjust);
     for (const QLine& line : marks)

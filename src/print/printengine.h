@@ -32,7 +32,8 @@ public:
     PrintEngine(PrintPlatform& platform, PrintAlerts& alerts);
 
     // Prints every selected entry; a picture whose file has vanished is
-    // skipped and named in one message at the end.
+    // skipped, and it and any picture whose job failed at its end are named
+    // in a message at the end.
     void PrintImage(const std::vector<PrintItem>& items, const Settings& settings);
 
     // The picture, already turned, at (0, 0) in its fitted size, then the
@@ -42,10 +43,11 @@ public:
     static void PrintImage2T(QPainter& painter, const Settings& settings);
 
 private:
-    enum class Outcome { Printed, Cancelled, Skipped };
+    enum class Outcome { Printed, Cancelled, Skipped, Failed };
     Outcome PrintImage2(const PrintItem& item, const Settings& settings, PrintRun& run, bool ask);
 
     PrintPlatform& platform_;
     PrintAlerts& alerts_;
     QStringList missing_;
+    QStringList failed_;   // jobs whose end failed
 };

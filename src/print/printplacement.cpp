@@ -87,6 +87,12 @@ QRect placedRect(const PageGeometry& page, const QString& areaName, QSize pictur
     return {0, 0, fitted.width() * factor, fitted.height() * factor};
 }
 
+QRect printableRectDots(const PageGeometry& page, int factor)
+{
+    return {0, 0, std::max(0, page.printableWidth()) * factor,
+            std::max(0, page.printableHeight()) * factor};
+}
+
 QRect paperRectDots(const PageGeometry& page, int factor)
 {
     return {-page.left * factor, -page.top * factor, page.pageWidth * factor,

@@ -64,6 +64,10 @@ inline int dotsPerInch(int factor) { return 72 * factor; }
 // top-left corner: (0, 0) and the fitted box times the factor.
 QRect placedRect(const PageGeometry& page, const QString& areaName, QSize picture, int factor);
 
+// The printable area in dots: (0, 0) and the printable size times the
+// factor, never negative.
+QRect printableRectDots(const PageGeometry& page, int factor);
+
 // The paper in dots relative to the printable area's top-left corner.
 QRect paperRectDots(const PageGeometry& page, int factor);
 

@@ -1,8 +1,10 @@
 #include "printui/qtprintrun.h"
 
+#include "core/thumbfiles.h"
 #include "printui/printdialogs.h"
 #include "printui/printersetup.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrintEngine>
@@ -66,25 +68,38 @@ QString QtPrintRun::numberedFile(const QString& first, int n)
 
 QString QtPrintRun::nextOutputFile()
 {
-    // Beside the file the user chose, never over it or an earlier job's.
-    QString name;
-    do
-        name = numberedFile(accepted_->outputFile, ++fileNumber_);
-    while (QFileInfo::exists(name));
-    return name;
+    // Beside the file the user chose, never over it, an earlier job's or
+    // anything else of that name: the name is taken by creating the file
+    // exclusively, so a link (even a dangling one) is never written through.
+    for (;;) {
+        const QString name = numberedFile(accepted_->outputFile, ++fileNumber_);
+        switch (ThumbFiles::writeNew(name, QByteArray())) {
+        case ThumbFiles::WriteResult::Written:
+            return name;
+        case ThumbFiles::WriteResult::Exists:
+            continue;
+        case ThumbFiles::WriteResult::Failed:
+            return QString();
+        }
+    }
 }
 
-void QtPrintRun::reuse(QPrinter& printer)
+bool QtPrintRun::reuse(QPrinter& printer, QString& createdFile)
 {
     const Accepted& a = *accepted_;
     printer.setOutputFormat(a.format);
     if (a.format == QPrinter::NativeFormat && printer.printerName() != a.printerName)
         printer.setPrinterName(a.printerName);
-    if (!a.outputFile.isEmpty())
-        printer.setOutputFileName(nextOutputFile());
+    if (!a.outputFile.isEmpty()) {
+        createdFile = nextOutputFile();
+        if (createdFile.isEmpty())
+            return false;
+        printer.setOutputFileName(createdFile);
+    }
     printer.setColorMode(a.colour);
     printer.setCopyCount(a.copies);
     printer.setDuplex(a.duplex);
+    return true;
 }
 
 std::unique_ptr<PrintJob> QtPrintRun::open(const QByteArray& setupText, int factor, bool ask,
@@ -93,11 +108,13 @@ std::unique_ptr<PrintJob> QtPrintRun::open(const QByteArray& setupText, int fact
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(title);
     std::optional<PageSetupText> text = PageSetupText::decode(setupText);
+    QString createdFile;
     if (!ask && accepted_ && text) {
         // The page comes from the page setup, the printer from the dialog.
         text->printerName = accepted_->format == QPrinter::NativeFormat ? accepted_->printerName : QString();
         PrinterSetup::apply(*printer, text->encode());
-        reuse(*printer);
+        if (!reuse(*printer, createdFile))
+            return nullptr;
     } else {
         PrinterSetup::apply(*printer, setupText);
     }
@@ -116,7 +133,11 @@ std::unique_ptr<PrintJob> QtPrintRun::open(const QByteArray& setupText, int fact
     printer->setResolution(72 * factor);
     forceOnePictureAtItsSize(*printer);
     auto job = std::make_unique<QtPrintJob>(std::move(printer));
-    if (!job->begin())
+    if (!job->begin()) {
+        // The empty file that held the name has no use now.
+        if (!createdFile.isEmpty())
+            QFile::remove(createdFile);
         return nullptr;
+    }
     return job;
 }

@@ -32,7 +32,10 @@ private:
         QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
     };
 
-    void reuse(QPrinter& printer);
+    // False when no output file could be made; createdFile names the one
+    // made for this job.
+    bool reuse(QPrinter& printer, QString& createdFile);
+    // Creates the next free numbered file; empty when none can be created.
     QString nextOutputFile();
 
     PrintDialogs& dialogs_;

@@ -66,6 +66,7 @@ public:
     std::optional<PrinterPage> restoreAnswer;
     QList<QByteArray> restored;
     QList<bool> printDialogAnswers;   // for jobs that ask; accepted when empty
+    QList<bool> finishAnswers;        // what each job's end reports; success when empty
     QList<Job> jobs;                  // every job that was opened and finished
     QStringList titles;               // of every job opened
     QSize sheetSize{700, 900};
@@ -84,7 +85,7 @@ private:
         {
             painter_.end();
             owner_.jobs.append(job_);
-            return true;
+            return owner_.finishAnswers.isEmpty() || owner_.finishAnswers.takeFirst();
         }
 
     private:

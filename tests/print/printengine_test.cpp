@@ -18,6 +18,7 @@ public:
         QLineF line;
         QColor colour;
         qreal width;
+        Qt::PenCapStyle cap;
     };
     QList<Line> lines;
 
@@ -50,12 +51,12 @@ private:
         void drawLines(const QLineF* l, int n) override
         {
             for (int i = 0; i < n; ++i)
-                owner_.lines.append({l[i], pen_.color(), pen_.widthF()});
+                owner_.lines.append({l[i], pen_.color(), pen_.widthF(), pen_.capStyle()});
         }
         void drawLines(const QLine* l, int n) override
         {
             for (int i = 0; i < n; ++i)
-                owner_.lines.append({QLineF(l[i]), pen_.color(), pen_.widthF()});
+                owner_.lines.append({QLineF(l[i]), pen_.color(), pen_.widthF(), pen_.capStyle()});
         }
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
         Type type() const override { return User; }
@@ -192,6 +193,44 @@ TEST_F(Engine, PictureIsTurnedAndPlacedAtThePrintableCorner)
     }
 }
 
+// A job whose end failed is not an accepted one: the next picture asks
+// again, and the failed picture is named at the end.
+TEST_F(Engine, FailedJobEndIsNotCountedAsPrinted)
+{
+    for (const char* n : {"a.jpg", "b.jpg", "c.jpg"})
+        writePicture(QString::fromLatin1(n));
+    const std::vector<PrintItem> three{listed("a.jpg", true), listed("b.jpg", true), listed("c.jpg", true)};
+    PrintEngine::Settings skip = settings();
+    skip.noDialogAfterFirst = true;
+    platform.finishAnswers = {false, true, true};
+    PrintEngine(platform, alerts).PrintImage(three, skip);
+    EXPECT_EQ(asks(), (QList<bool>{true, true, false}));
+    ASSERT_EQ(alerts.shown.size(), 1);
+    EXPECT_EQ(alerts.shown[0].message, QStringLiteral("印刷を完了できなかった画像があります。"));
+    EXPECT_EQ(alerts.shown[0].explanation, QStringLiteral("a.jpg"));
+    EXPECT_TRUE(alerts.shown[0].onWindow);
+}
+
+// The printer prints nothing outside its printable area, and the preview
+// shows the picture clipped so: the engine clips it the same way.
+TEST_F(Engine, PictureIsClippedToThePrintableArea)
+{
+    writePicture(QStringLiteral("p.jpg"), {300, 400});
+    PrintEngine::Settings a5 = settings();
+    a5.page = {420, 595, 18, 18, 18, 18};   // printable 384 x 559
+    a5.cutMarks = true;
+    a5.cutMarkAdjust = -50;
+    PrintEngine(platform, alerts).PrintImage({listed("p.jpg", true, 0, QStringLiteral("縦 - A4"))}, a5);
+    ASSERT_EQ(platform.jobs.size(), 1);
+    const QImage& sheet = platform.jobs[0].sheet;
+    // "縦 - A4" loses the margins on A5 paper: 559 x 745 before the clip.
+    EXPECT_EQ(darkBounds(sheet.copy(0, 0, 600, 560)), QRect(0, 0, 384, 559));
+    EXPECT_EQ(qGray(sheet.pixel(10, 600)), 255);
+    // The marks are not clipped: 5 mm above the paper's bottom edge.
+    EXPECT_LT(qGray(sheet.pixel(2, 562)), 100);
+    EXPECT_LT(qGray(sheet.pixel(382, 562)), 100);
+}
+
 // Nothing is opened for a picture that cannot be printed, so no blank sheet
 // comes out; vanished files are named once at the end.
 TEST_F(Engine, UnprintablePicturesOpenNoJob)
@@ -241,7 +280,11 @@ TEST(CutMarks, DrawnOnTheBottomEdgeInTheirColour)
         EXPECT_EQ(device.lines[0].line, QLineF(0, c.y, c.length, c.y));
         EXPECT_EQ(device.lines[1].line, QLineF(c.rightEnd, c.y, c.rightEnd - c.length, c.y));
         EXPECT_EQ(device.lines[0].colour, QColor(255, 0, 128));
-        EXPECT_EQ(device.lines[0].width, 1.0);
+        // One dot wide and ending where the mark ends.
+        for (const auto& line : device.lines) {
+            EXPECT_EQ(line.width, 1.0);
+            EXPECT_EQ(line.cap, Qt::FlatCap);
+        }
     }
 }
 

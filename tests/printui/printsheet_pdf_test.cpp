@@ -24,6 +24,7 @@ struct Case {
     const char* area;
     QSize picture;
     int turnsRight;   // presses of "右回転"
+    QPageSize::PageSizeId paper = QPageSize::A4;
 };
 
 TEST(SheetPrintsWhatItPreviews, PdfMatchesThePreviewWithinOnePixel)
@@ -34,6 +35,7 @@ TEST(SheetPrintsWhatItPreviews, PdfMatchesThePreviewWithinOnePixel)
         {"横 - L", {600, 900}, 3},
         {"横 - 2L", {600, 800}, 1},
         {"縦 - 六切", {800, 600}, 0},   // wider than the printable area: clipped
+        {"縦 - A4", {3000, 4000}, 0, QPageSize::A5},   // larger both ways: clipped
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.area);
@@ -45,8 +47,8 @@ TEST(SheetPrintsWhatItPreviews, PdfMatchesThePreviewWithinOnePixel)
 
         FakePrintDialogs dialogs;
         dialogs.outputFile = dir.filePath(QStringLiteral("out.pdf"));
-        dialogs.onPageSetup = [](QPrinter& p) {
-            p.setPageSize(QPageSize(QPageSize::A4));
+        dialogs.onPageSetup = [&c](QPrinter& p) {
+            p.setPageSize(QPageSize(c.paper));
             p.setPageMargins({18, 18, 18, 18}, QPageLayout::Point);
             return true;
         };
@@ -75,15 +77,14 @@ TEST(SheetPrintsWhatItPreviews, PdfMatchesThePreviewWithinOnePixel)
         const QRectF ink = PdfPage::inkBounds(dialogs.outputFile);
         ASSERT_FALSE(ink.isEmpty());
         // Paper points to canvas pixels: the printable area's corner in
-        // points lies on the preview's printable corner.
+        // points lies on the preview's printable corner. All the ink counts,
+        // whatever the printer would do with ink in its margins.
         const double s = PrintPreview::scale(canvas, page);
         const QRect printable = PrintPreview::printableRect(canvas, page);
-        const QRectF printablePt(page.left, page.top, page.printableWidth(), page.printableHeight());
-        const QRectF inkShown = ink & printablePt;
-        EXPECT_NEAR(printable.x() + (inkShown.left() - page.left) * s, shown.shown.x(), 1.0);
-        EXPECT_NEAR(printable.y() + (inkShown.top() - page.top) * s, shown.shown.y(), 1.0);
-        EXPECT_NEAR(inkShown.width() * s, shown.shown.width(), 1.0);
-        EXPECT_NEAR(inkShown.height() * s, shown.shown.height(), 1.0);
+        EXPECT_NEAR(printable.x() + (ink.left() - page.left) * s, shown.shown.x(), 1.0);
+        EXPECT_NEAR(printable.y() + (ink.top() - page.top) * s, shown.shown.y(), 1.0);
+        EXPECT_NEAR(ink.width() * s, shown.shown.width(), 1.0);
+        EXPECT_NEAR(ink.height() * s, shown.shown.height(), 1.0);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "printui/qtprintrun.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -84,6 +85,9 @@ TEST(QtPrintRun, LaterJobsWriteBesideTheChosenFileNeverOverIt)
     ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
     taken.write("keep");
     taken.close();
+    // A dangling link is a taken name too: nothing is written through it.
+    const QString target = dir.filePath(QStringLiteral("elsewhere.pdf"));
+    ASSERT_TRUE(QFile::link(target, dir.filePath(QStringLiteral("out-3.pdf"))));
 
     FakePrintAlerts alerts;
     QtPrintRun run(dialogs, alerts, nullptr);
@@ -91,10 +95,12 @@ TEST(QtPrintRun, LaterJobsWriteBesideTheChosenFileNeverOverIt)
     EXPECT_TRUE(printDot(run, false));
     EXPECT_TRUE(printDot(run, false));
     EXPECT_EQ(dialogs.prints, 1);
-    for (const char* name : {"out.pdf", "out-3.pdf", "out-4.pdf"})
+    for (const char* name : {"out.pdf", "out-4.pdf", "out-5.pdf"})
         EXPECT_EQ(PdfPage::count(dir.filePath(QString::fromLatin1(name))), 1) << name;
     ASSERT_TRUE(taken.open(QIODevice::ReadOnly));
     EXPECT_EQ(taken.readAll(), QByteArray("keep"));
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("out-3.pdf"))).isSymLink());
 }
 
 TEST(QtPrintRun, SettingsOfTheAcceptedDialogCarryToLaterJobs)
