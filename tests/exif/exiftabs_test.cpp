@@ -329,7 +329,18 @@ TEST(ExifTabs, EveryTagFileInBothByteOrders)
         {15, "35 mm"}, {16, "分割測光"}, {17, "昼光"}, {18, "400"}, {19, "北緯35度39分31.2秒"},
         {20, "東経139度44分28.8秒"}, {21, "40 m"},
     }, "summary");
-    expectCells(ii[1].rows, 30, {{1, "", false}, {10, "300/1"}, {25, "Zizuvarore Optics"}}, "tiff");
+    // Every TIFF row carries its own tag's value but BitsPerSample, which the
+    // reader keeps per sample only.
+    const char* const tiff[] = {
+        "4000", "3000", "", "7", "6", "1", "3", "1", "**", "2", "300/1", "300/1", "2", "**", "16", "**",
+        "8", "12", "**", "**", "**", "**", "**", "2024:05:17 18:42:07", "Harbour at dusk",
+        "Zizuvarore Optics", "ZX-100", "Firmware 1.02", "Mika Arai", "**",
+    };
+    ASSERT_EQ(ii[1].rows.size(), qsizetype(std::size(tiff)));
+    for (qsizetype r = 0; r < ii[1].rows.size(); ++r) {
+        EXPECT_EQ(u8(ii[1].rows[r].value), tiff[r]) << u8(ii[1].rows[r].label);
+        EXPECT_EQ(ii[1].rows[r].bold, r != 2) << u8(ii[1].rows[r].label);
+    }
     // Every Exif row carries a value but the subject area's diameter (the
     // file's area is a rectangle) and the one tag the reader skips.
     ASSERT_EQ(ii[2].rows.size(), 61);

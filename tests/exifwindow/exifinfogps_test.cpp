@@ -16,6 +16,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 std::string u8(const QString& s) { return s.toStdString(); }
@@ -79,6 +82,56 @@ TEST_F(ExifInfoGPSTest, PagesListsAndBoldValues)
     EXPECT_FALSE(w.ListBox1()->item(8, 1)->font().bold());   // no lens aperture stored
 }
 
+// Every row label of the four pages, verbatim and in order.
+const struct {
+    const char* caption;
+    std::vector<std::string> labels;
+} kPageLabels[] = {
+    {"Exif 概要",
+     {"タイトル ", "メーカー ", "モデル ", "ソフトウェア ", "撮影日時 ", "x 解像度 ", "y 解像度 ", "Fナンバー ",
+      "レンズ最小Ｆ値 ", "露出時間 ", "露出補正値 ", "露出プログラム ", "フラッシュ ", "画像サイズ ", "画質モード ",
+      "レンズ焦点距離 ", "測光方式 ", "光源 ", "ISO感度 ", "緯度 ", "経度 ", "高度 "}},
+    {"TIFF 詳細",
+     {"ImageWidth ", "ImageLength ", "BitsPerSample ", "Compression ", "PhotometricInterpretation ",
+      "Orientation ", "SamplesPerPixel ", "PlanarConfiguration ", "YCbCrSubSampling ", "YCbCrPositioning ",
+      "XResolution ", "YResolution ", "ResolutionUnit ", "StripOffsets ", "RowsPerStrip ", "StripByteCounts ",
+      "JPEGInterchangeFormat ", "JPEGInterchangeFormatLength ", "TransferFunction ", "WhitePoint ",
+      "PrimaryChromaticities ", "YCbCrCoefficients ", "ReferenceBlackWhite ", "DateTime ", "ImageDescription ",
+      "Make ", "Model ", "Software ", "Artist ", "Copyright "}},
+    {"Exif IFD 詳細",
+     {"ExifVersion ", "FlashPixVersion ", "ColorSpace ", "ComponentsConfiguration ", "CompressedBitsPerPixel ",
+      "PixelXDimension ", "PixelYDimension ", "MakerNote ", "UserComment ", "RelatedSoundFile ",
+      "DateTimeOriginal ", "DateTimeDigitized ", "SubSecTime ", "SubSecTimeOriginal ", "SubSecTimeDigitized ",
+      "InteroperabiliyIFDPointer ", "ExposureTime ", "FNumber ", "ExposureProgram ", "SpectralSensitivity ",
+      "ISOSpeedRatingsM ", "OECF ", "ShutterSpeedValue ", "ApertureValue ", "BrightnessValue ",
+      "ExposureBiasValue ", "MaxApertureValue ", "SubjectDistance ", "MeteringMode ", "LightSource ", "Flash ",
+      "FocalLength ", "SubjectAreaX ", "SubjectAreaY ", "SubjectAreaW ", "SubjectAreaH ", "SubjectAreaD ",
+      "FlashEnergy ", "SpatialFrequencyResponse ", "FocalPlaneXResolution ", "FocalPlaneYResolution ",
+      "FocalPlaneResolutionUnit ", "SubjectLocationX ", "SubjectLocationY ", "ExposureIndex ", "SensingMethod ",
+      "FileSource ", "SceneType ", "CFAPattern ", "CustomRendered ", "ExposureMode ", "WhiteBalance ",
+      "DigitalZoomRatio ", "FocalLengthIn35mmFilm ", "SceneCaptureType ", "GainControl ", "Contrast ",
+      "Saturation ", "Sharpness ", "DeviceSettingDescription ", "SubjectDistanceRange "}},
+    {"GPS IFD 詳細",
+     {"VersionID ", "LatitudeRef ", "Latitude ", "LongitudeRef ", "Longitude ", "AltitudeRef ", "Altitude ",
+      "TimeStamp ", "Satellites ", "Status ", "MeasureMode ", "DOP ", "SpeedRef ", "Speed ", "TrackRef ", "Track ",
+      "ImgDirectionRef ", "ImgDirection ", "MapDatum ", "DestLatitudeRef ", "DestLatitude ", "DestLongitudeRef ",
+      "DestLongitude ", "DestBearingRef ", "DestBearing ", "DestDistanceRef ", "DestDistance "}},
+};
+
+TEST_F(ExifInfoGPSTest, EveryLabelOfTheFourPagesInOrder)
+{
+    ExifInfoGPS w;
+    w.setPages(pages_);
+    ASSERT_EQ(w.TabPanel1()->count(), int(std::size(kPageLabels)));
+    for (int p = 0; p < w.TabPanel1()->count(); ++p) {
+        EXPECT_EQ(u8(w.TabPanel1()->tabText(p)), kPageLabels[p].caption);
+        std::vector<std::string> shown;
+        for (int r = 0; r < w.list(p)->rowCount(); ++r)
+            shown.push_back(u8(w.list(p)->item(r, 0)->text()));
+        EXPECT_EQ(shown, kPageLabels[p].labels) << kPageLabels[p].caption;
+    }
+}
+
 // Fixed in size, and every text fits at the default font.
 TEST_F(ExifInfoGPSTest, FixedSizeWithNothingClipped)
 {
@@ -91,12 +144,15 @@ TEST_F(ExifInfoGPSTest, FixedSizeWithNothingClipped)
     EXPECT_GE(w.width(), 550);
     EXPECT_GE(w.height(), 470);
 
-    for (QLabel* label : {w.StaticText1(), w.StaticText2()}) {
-        EXPECT_GE(label->width(), std::min(label->sizeHint().width(), label->width())) ;
-        EXPECT_GE(label->height(), label->hasHeightForWidth() ? label->heightForWidth(label->width())
-                                                              : label->sizeHint().height())
-            << u8(label->text());
-        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text().left(20)));
+    // The note wraps: all its lines fit in the label's height.
+    EXPECT_GE(w.StaticText1()->height(), w.StaticText1()->heightForWidth(w.StaticText1()->width()));
+    // The file name stays on one line and is shown whole, a long one once
+    // shortened in its middle.
+    QLabel* name = w.StaticText2();
+    for (const QString& file : {QStringLiteral("IMG_0001.JPG"), QString(200, u'W') + QStringLiteral(".jpg")}) {
+        w.setFileName(file);
+        EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(name->text())) << u8(name->text());
+        EXPECT_GE(name->height(), name->sizeHint().height());
     }
     EXPECT_GE(w.PushButton1()->width(), w.PushButton1()->sizeHint().width());
     EXPECT_EQ(w.StaticText1()->font().pixelSize(), 10);

@@ -4,6 +4,28 @@ namespace fixture {
 
 namespace {
 
+Tag rationals(quint16 tag, QList<std::pair<qint64, qint64>> values)
+{
+    return Tag{tag, Rational, {}, std::move(values), {}, {}, {}};
+}
+
+// The main-image tags that JpegSpec::typical() leaves out, each with a value
+// of its own so a row showing another row's key stands out.
+QList<Tag> mainImageTags()
+{
+    return {
+        Tag::longs(256, {4000}), Tag::shorts(257, {3000}), Tag::shorts(258, {8, 8, 8}), Tag::shorts(259, {7}),
+        Tag::shorts(262, {6}), Tag::longs(273, {0}), Tag::shorts(277, {3}), Tag::shorts(278, {16}),
+        Tag::longs(279, {0}), Tag::shorts(284, {1}), Tag::shorts(301, QList<qint64>(3 * 256, 0)),
+        Tag::ascii(315, "Mika Arai"), rationals(318, {{3127, 10000}, {3290, 10000}}),
+        rationals(319, {{64, 100}, {33, 100}, {30, 100}, {60, 100}, {15, 100}, {6, 100}}),
+        Tag::longs(513, {8}), Tag::longs(514, {12}),
+        Tag::rationals3(529, {299, 1000}, {587, 1000}, {114, 1000}), Tag::shorts(530, {2, 1}),
+        rationals(532, {{0, 1}, {255, 1}, {128, 1}, {255, 1}, {128, 1}, {255, 1}}),
+        Tag::ascii(33432, "(c) 2024 Mika Arai"),
+    };
+}
+
 QList<Tag> exifTags()
 {
     return {
@@ -54,6 +76,7 @@ QList<Tag> gpsTags()
 JpegSpec allTagsSpec(Order order)
 {
     JpegSpec spec = JpegSpec::typical(order);
+    spec.ifd0.append(mainImageTags());
     spec.exif = exifTags();
     spec.gps = gpsTags();
     return spec;

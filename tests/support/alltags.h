@@ -1,6 +1,7 @@
 #pragma once
-// A file that carries every tag the Exif sub-directory and GPS decoders
-// know, so one decode runs each of their paths; for tests and benchmarks.
+// A file that carries every tag the main-image, Exif sub-directory and GPS
+// decoders know, so one decode runs each of their paths; for tests and
+// benchmarks.
 
 #include "support/jpegwriter.h"
 
