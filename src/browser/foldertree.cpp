@@ -137,6 +137,19 @@ void FolderTree::setRowExpanded(QTreeWidgetItem* row, bool expanded)
         collapseItem(row);
 }
 
+void FolderTree::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                             const QList<int>& roles)
+{
+    QTreeWidget::dataChanged(topLeft, bottomRight, roles);
+    // The view repaints only the cells that changed, and the hidden columns
+    // have none on screen; but the name is drawn in the colour of the mark
+    // column, which the picture test writes whenever its answer comes.
+    if (bottomRight.column() <= FolderRow::colName)
+        return;
+    for (int r = topLeft.row(); r <= bottomRight.row(); ++r)
+        update(topLeft.sibling(r, FolderRow::colName));
+}
+
 void FolderTree::onCollapsed(QTreeWidgetItem* row)
 {
     // Rows beneath a collapsed row are not kept: the next expansion lists

@@ -51,6 +51,10 @@ signals:
     // The selected row changed; row is null when none is selected.
     void selectedRowChanged(QTreeWidgetItem* row);
 
+protected:
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
+
 private:
     void onCollapsed(QTreeWidgetItem* row);
     void noteSelection();
