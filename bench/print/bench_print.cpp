@@ -4,6 +4,7 @@
 // driver: what the application would say in an alert goes to standard error
 // and the exit status is 1.
 #include "core/globals.h"
+#include "print/printarea.h"
 #include "print/printplacement.h"
 #include "print/printsetting.h"
 #include "printui/printdialogs.h"
@@ -74,12 +75,14 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     bool cutMarksOk = true;
     const qint64 cutMarkAdjust = args.size() > 6 ? args[6].toLongLong(&cutMarksOk) : 0;
-    if (args.size() < 3 || args.size() > 7 || !cutMarksOk) {
+    const QString area = args.size() > 3 ? args[3] : QStringLiteral("縦 - A4");
+    // An unknown area would place nothing and still look like a result.
+    if (args.size() < 3 || args.size() > 7 || !cutMarksOk || PrintSettingGlobal::areaIndex(area) == 0) {
         std::fprintf(stderr, "usage: bench_print PICTURE OUT.pdf [AREA] [ROTATE] [FACTOR] [CUTMARKS]\n"
+                             "AREA: a print area name such as \"縦 - A4\" or \"横 - L\"\n"
                              "CUTMARKS: print cut marks, moved down by this many 0.1 mm\n");
         return 2;
     }
-    const QString area = args.size() > 3 ? args[3] : QStringLiteral("縦 - A4");
     const int rotate = args.size() > 4 ? args[4].toInt() : 0;
     const int factor = args.size() > 5 ? args[5].toInt() : 5;
 
