@@ -14,6 +14,8 @@ packages=(
   cups printer-driver-cups-pdf
   libimage-exiftool-perl exiv2 libexif-dev
   desktop-file-utils ccache
+  # xdg-open: the help, read-me and home-page commands hand their pages to it
+  xdg-utils
 )
 
 missing=()

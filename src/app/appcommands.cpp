@@ -9,19 +9,31 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 
 namespace AppCommands {
 
 namespace {
-void openShipped(const QString& path)
+// The desktop's opener may be missing (no xdg-open) or refuse the file: say
+// what could not be opened rather than leave the user waiting for a window.
+void openFailed(QWidget* parent, const QString& message, const QString& explanation)
+{
+    Globals::gCautionDlg1(parent, message, explanation);
+}
+
+// what: the name the user knows the document by (its menu item).
+void openShipped(const QString& path, const QString& what)
 {
     DesktopServices& desktop = DesktopServices::current();
-    if (QFileInfo(path).isFile())
-        desktop.openUrl(QUrl::fromLocalFile(path));
-    else
-        desktop.message(QApplication::activeWindow(), QStringLiteral("File Not Found."));
+    QWidget* parent = QApplication::activeWindow();
+    if (!QFileInfo(path).isFile())
+        desktop.message(parent, QStringLiteral("File Not Found."));
+    else if (!desktop.openUrl(QUrl::fromLocalFile(path)))
+        openFailed(parent, QStringLiteral("「%1」を開けませんでした。").arg(what),
+                   QStringLiteral("%1 を開くアプリケーションを起動できませんでした。")
+                       .arg(QDir::toNativeSeparators(path)));
 }
 } // namespace
 
@@ -37,7 +49,7 @@ void showAboutPanel(QWidget* parent)
 
 void openHelpBook()
 {
-    openShipped(BundleFiles::helpBookPath());
+    openShipped(BundleFiles::helpBookPath(), QStringLiteral("Kovara mini ヘルプ"));
 }
 
 bool connectHomePage(QWidget* parent)
@@ -49,13 +61,15 @@ bool connectHomePage(QWidget* parent)
         QStringLiteral("ブラウザを起動して、") + home.toString() + QStringLiteral(" にアクセスします。"));
     if (answer != 2)
         return false;
-    DesktopServices::current().openUrl(home);
+    if (!DesktopServices::current().openUrl(home))
+        openFailed(parent, QStringLiteral("Kovara dizaのホームページを開けませんでした。"),
+                   home.toString() + QStringLiteral(" を開くブラウザを起動できませんでした。"));
     return true;
 }
 
 void openReadme()
 {
-    openShipped(BundleFiles::readmePath());
+    openShipped(BundleFiles::readmePath(), QStringLiteral("お読み下さい"));
 }
 
 void showMainWindow()

@@ -8,9 +8,12 @@ namespace AppCommands {
 
 // Fills and shows a fresh about panel modally; returns once it is gone.
 void showAboutPanel(QWidget* parent);
+// The commands that hand a page to the desktop show a caution alert naming
+// the page when the desktop cannot open it.
+
 // Opens the shipped help book, or says "File Not Found.".
 void openHelpBook();
-// Asks, then opens the home page; true when the page was handed on.
+// Asks, then opens the home page; true when the user chose to connect.
 bool connectHomePage(QWidget* parent);
 // Opens the shipped read-me with its default application, or says
 // "File Not Found.".

@@ -118,7 +118,7 @@ struct MenuBar1::Impl {
 
 namespace {
 // Menus are widgets and must not outlive the application object; when the
-// process ends without a normal quit the instance is left to the system.
+// process ends without one the instance is left to the system.
 struct Holder {
     std::unique_ptr<MenuBar1> bar;
     ~Holder()
@@ -132,6 +132,13 @@ Holder& holder()
     static Holder h;
     return h;
 }
+
+// Runs as the application object is destroyed, before its widgets go,
+// whether or not its event loop ever quit.
+void releaseMenuBar()
+{
+    holder().bar.reset();
+}
 } // namespace
 
 MenuBar1* MenuBar1::instance()
@@ -140,8 +147,8 @@ MenuBar1* MenuBar1::instance()
     if (!h.bar) {
         h.bar.reset(new MenuBar1());
         h.bar->Constructor();
-        if (auto* app = QCoreApplication::instance())
-            QObject::connect(app, &QCoreApplication::aboutToQuit, [] { holder().bar.reset(); });
+        if (QCoreApplication::instance())
+            qAddPostRoutine(releaseMenuBar);
     }
     return h.bar.get();
 }

@@ -110,11 +110,6 @@ void BrowserController::SelectAll()
     model_->selectAll();
 }
 
-void BrowserController::ItemUnselect()
-{
-    model_->unselect();
-}
-
 void BrowserController::RotateImageL()
 {
     model_->rotate(true);

@@ -63,7 +63,6 @@ public:
 
     // Commands on the grid's items. They do nothing while a job runs.
     void SelectAll();
-    void ItemUnselect();
     void RotateImageL();
     void RotateImageR();
     bool GenClipboard();

@@ -23,7 +23,6 @@ void ExifController::SelFileExifGPS(int index)
     // The worker owns the item list while a job runs.
     if (model_.selectionState() == 0 || model_.locked())
         return;
-    emit exifWindowRequested(index);
     const ItemRecord* item = model_.item(index);
     ExifWindowOpener::open(&window_, item ? item->path : QString());
 }

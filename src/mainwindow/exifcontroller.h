@@ -7,9 +7,9 @@
 // index to SelFileExifGPS.
 //
 // SelFileExifGPS returns at once when nothing is selected or a job runs;
-// otherwise it emits exifWindowRequested with the index and opens the Exif
-// window for that item (ExifWindowOpener: the caution alert instead when the
-// file holds no Exif data or the index names no item any more).
+// otherwise it opens the Exif window for the item at the index
+// (ExifWindowOpener: the caution alert instead when the file holds no Exif
+// data or the index names no item any more).
 // SetBtnStatGPS reads the selected item's GPS position for the map command.
 
 #include <QObject>
@@ -39,9 +39,6 @@ public:
     double latitude() const { return pLatitude; }
     double longitude() const { return pLongitude; }
     QString gpsName() const { return pGPSname; }
-
-signals:
-    void exifWindowRequested(int index);
 
 private:
     ThumbListModel& model_;

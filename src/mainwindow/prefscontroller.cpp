@@ -19,7 +19,6 @@ PrefsController::PrefsController(QWidget& window, PrintController& print, QObjec
 
 void PrefsController::ShowPrefDlg()
 {
-    emit prefsDialogRequested();
     // Printing's preferences are a view of gPref; the print object's are
     // used when it exists so that printing sees a save at once.
     PrintPrefs own;

@@ -27,10 +27,6 @@ public:
     // One run of the preferences dialog.
     void ShowPrefDlg();
 
-signals:
-    // A run starts (before the dialog shows).
-    void prefsDialogRequested();
-
 private:
     QWidget& window_;
     PrintController& print_;

@@ -86,7 +86,6 @@ Window1* Window1::existing()
 void Window1::Layout()
 {
     setObjectName(QStringLiteral("Window1"));
-    setWindowTitle(QStringLiteral("Varnith"));
     central_ = new QWidget(this);
     central_->setObjectName(QStringLiteral("content"));
     central_->setMinimumSize(kWindow1ContentSize);
@@ -212,7 +211,6 @@ void Window1::onSplitterDragged(int windowX)
 
 void Window1::PushButton1_Action()
 {
-    pThread1_Stop.store(true);
     emit stopClicked();
 }
 

@@ -19,7 +19,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -114,6 +113,7 @@ public:
     using StateSource = std::function<CommandInputs()>;
     void setStateSource(StateSource source);
     void SetBtnStat(int selection);
+    // Nothing to do: SetBtnStat already sets every command's state.
     void SetBtnStatAll(bool) {}
     CommandStates commandStatesNow() const { return states_; }
 
@@ -121,10 +121,8 @@ public:
     int splitX() const { return splitX_; }
     void ResizeSeparatePos(int x);
 
-    // Background job: the stop request of "中止" and the progress controls.
+    // Background job: "中止" (emits stopClicked) and the progress controls.
     void PushButton1_Action();
-    bool stopRequested() const { return pThread1_Stop.load(); }
-    void clearStopRequest() { pThread1_Stop.store(false); }
     void showProgress(const QString& caption, int maximum);
     void hideProgress();
     // The progress bar's range 0 .. maximum; nothing to do shows an empty bar.
@@ -219,7 +217,6 @@ private:
     void RemakeList();
 
     // The window's own commands.
-    bool GenClipboard();
     CommandInputs featureInputs() const;
     void ResetWinGeo();
     bool ResetWinGeoVisible() const;
@@ -270,7 +267,6 @@ private:
     qint64 volumeMode_ = 0;   // as last applied, to tell a change of it
     bool pActive = false;
     bool pMinimize = false;
-    std::atomic<bool> pThread1_Stop{false};
     bool closed_ = false;
 
     // Toolbar and scroll bar colouring.

@@ -167,11 +167,6 @@ void Window1::RotateImageR()
     browser_->RotateImageR();
 }
 
-bool Window1::GenClipboard()
-{
-    return browser_->GenClipboard();
-}
-
 void Window1::setExportUi(std::unique_ptr<ThumbExportUi> ui)
 {
     browser_->setExportUi(std::move(ui));

@@ -6,6 +6,7 @@
 #include "app/desktopservices.h"
 #include "core/globals.h"
 #include "app/menubar.h"
+#include "support/fakecautionalert.h"
 
 #include <QAction>
 #include <QDir>
@@ -16,6 +17,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // Records what would have gone to the desktop; modal panels are inspected
@@ -25,7 +28,7 @@ public:
     bool openUrl(const QUrl& url) override
     {
         opened << url;
-        return true;
+        return opens;
     }
     void message(QWidget*, const QString& text) override { messages << text; }
     void runModal(QDialog& dialog) override
@@ -40,6 +43,7 @@ public:
         dismissed = !dialog.isVisible();
     }
 
+    bool opens = true;   // false: as on a desktop without an opener
     QList<QUrl> opened;
     QStringList messages;
     QString version, subtitle, credits;
@@ -139,6 +143,53 @@ TEST_F(AppCommandsTest, HomePageAsksFirstAndOpensOnlyOnConnect)
     EXPECT_EQ(desktop_.opened[0], BundleFiles::homePageUrl());
     EXPECT_TRUE(desktop_.opened[0].toLocalFile().endsWith(QStringLiteral("help/index.html")));
     gPref[prefBeep] = beepPref;
+}
+
+TEST_F(AppCommandsTest, APageTheDesktopCannotOpenIsNamedInACautionAlert)
+{
+    ship(QStringLiteral("Japanese.lproj/お読み下さい.html"));
+    ship(QStringLiteral("help/index.html"));
+    desktop_.opens = false;
+    struct Case {
+        const char* what;
+        std::function<void()> command;
+        QString message;
+        QString explanation;
+    };
+    const Case cases[] = {
+        {"read-me", [] { AppCommands::openReadme(); }, QStringLiteral("「お読み下さい」を開けませんでした。"),
+         QDir::toNativeSeparators(BundleFiles::readmePath())
+             + QStringLiteral(" を開くアプリケーションを起動できませんでした。")},
+        {"help", [] { AppCommands::openHelpBook(); },
+         QStringLiteral("「Kovara mini ヘルプ」を開けませんでした。"),
+         QDir::toNativeSeparators(BundleFiles::helpBookPath())
+             + QStringLiteral(" を開くアプリケーションを起動できませんでした。")},
+        {"home page", [] { EXPECT_TRUE(AppCommands::connectHomePage(nullptr)); },
+         QStringLiteral("Kovara dizaのホームページを開けませんでした。"),
+         BundleFiles::homePageUrl().toString() + QStringLiteral(" を開くブラウザを起動できませんでした。")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeCautionAlert alerts;   // answers the home page's question with 接続する
+        desktop_.opened.clear();
+        c.command();
+        EXPECT_EQ(desktop_.opened.size(), 1);
+        ASSERT_FALSE(alerts.shown.isEmpty());
+        const CautionAlert& failed = alerts.shown.last();
+        EXPECT_EQ(failed.buttons, 1);
+        EXPECT_EQ(failed.actionCaption, QStringLiteral("OK"));
+        EXPECT_EQ(failed.message, c.message);
+        EXPECT_EQ(failed.explanation, c.explanation);
+        EXPECT_TRUE(desktop_.messages.isEmpty());
+    }
+
+    // Opened pages raise no alert.
+    desktop_.opens = true;
+    FakeCautionAlert alerts;
+    AppCommands::openReadme();
+    AppCommands::openHelpBook();
+    AppCommands::connectHomePage(nullptr);
+    EXPECT_EQ(alerts.shown.size(), 1) << "only the home page's question";
 }
 
 TEST_F(AppCommandsTest, AboutPanelIsFilledShownAndDismissedByAClick)

@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -188,6 +191,32 @@ TEST(Commands, AFailingCommandIsReportedAndDoesNotEscape)
     EXPECT_EQ(alerts.shown.size(), 1);
     EXPECT_EQ(Commands::failureMessage(QStringLiteral("プリント...")),
               QStringLiteral("「プリント」を実行できませんでした。"));
+}
+
+// The menus are widgets: they must be gone before the application object is,
+// also when its event loop never ran (as in this test program). The check
+// needs the end of a process, so the test runs one case of this program.
+TEST(MenuBar1, MenusAreReleasedWhileTheApplicationStillExists)
+{
+    static const char* const kChild = "KOVARA_MENUBAR_EXIT_CHILD";
+    if (qEnvironmentVariableIsSet(kChild)) {
+        QObject::connect(MenuBar1::instance()->menu(QStringLiteral("File")), &QObject::destroyed, [] {
+            std::printf(QCoreApplication::instance() ? "released with the application\n"
+                                                     : "released after the application\n");
+            std::fflush(stdout);
+        });
+        return;
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kChild), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=MenuBar1.MenusAreReleasedWhileTheApplicationStillExists")});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QStringLiteral("released with the application"))) << out.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
 }
 
 } // namespace

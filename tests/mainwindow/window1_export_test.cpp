@@ -53,7 +53,7 @@ TEST(Window1Export, ToolbarFollowsTheGridAndExportOfAllRunsOnTheWorker)
         EXPECT_FALSE(bar->itemAction(605)->isEnabled());
         EXPECT_TRUE(bar->itemAction(606)->isEnabled());
         EXPECT_TRUE(bar->itemAction(607)->isEnabled());
-        w.browser().ItemUnselect();
+        model.unselect();
         EXPECT_FALSE(bar->itemAction(602)->isEnabled());
 
         w.setExportUi(std::make_unique<FolderExportUi>(dst.path()));

@@ -131,7 +131,7 @@ TEST_F(Window1Test, ToolbarTagsShareTheMenuActions)
     EXPECT_EQ(w.menuAction("WinWindow1"), bar->WinWindow1());
 }
 
-TEST_F(Window1Test, StopButtonRaisesTheStopRequest)
+TEST_F(Window1Test, StopButtonAsksToStop)
 {
     Window1 w;
     QSignalSpy spy(&w, &Window1::stopClicked);
@@ -139,9 +139,7 @@ TEST_F(Window1Test, StopButtonRaisesTheStopRequest)
     w.show();
     EXPECT_TRUE(w.PushButton1()->isVisible());
     EXPECT_EQ(w.StaticText1()->text(), QStringLiteral("読み込み中..."));
-    EXPECT_FALSE(w.stopRequested());
     QTest::mouseClick(w.PushButton1(), Qt::LeftButton);
-    EXPECT_TRUE(w.stopRequested());
     EXPECT_EQ(spy.count(), 1);
     w.hideProgress();
     EXPECT_FALSE(w.PushButton1()->isVisible());
