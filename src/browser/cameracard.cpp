@@ -28,21 +28,28 @@ bool isCameraFolderName(const QString& name)
     return true;
 }
 
+std::optional<CameraFolder> findOn(const QString& volume)
+{
+    if (!QFileInfo(volume).isDir())
+        return std::nullopt;
+    const QFileInfoList top = visibleFolders(volume);
+    for (const QFileInfo& dcim : top) {
+        if (dcim.fileName().compare(QLatin1String("DCIM"), Qt::CaseInsensitive) != 0)
+            continue;
+        const QFileInfoList inside = visibleFolders(dcim.absoluteFilePath());
+        for (const QFileInfo& folder : inside) {
+            if (isCameraFolderName(folder.fileName()))
+                return CameraFolder{volume, dcim.absoluteFilePath(), folder.absoluteFilePath()};
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<CameraFolder> find(const QStringList& volumes)
 {
     for (const QString& volume : volumes) {
-        if (!QFileInfo(volume).isDir())
-            continue;
-        const QFileInfoList top = visibleFolders(volume);
-        for (const QFileInfo& dcim : top) {
-            if (dcim.fileName().compare(QLatin1String("DCIM"), Qt::CaseInsensitive) != 0)
-                continue;
-            const QFileInfoList inside = visibleFolders(dcim.absoluteFilePath());
-            for (const QFileInfo& folder : inside) {
-                if (isCameraFolderName(folder.fileName()))
-                    return CameraFolder{volume, dcim.absoluteFilePath(), folder.absoluteFilePath()};
-            }
-        }
+        if (std::optional<CameraFolder> card = findOn(volume))
+            return card;
     }
     return std::nullopt;
 }

@@ -2,6 +2,10 @@
 // Finding a camera's memory card among the mounted volumes: a volume whose
 // "DCIM" folder holds a camera folder, one whose name begins with three
 // digits ("100CANON").
+//
+// The search reads the volumes, so it runs off the main thread (see
+// VolumeProbe): a card reader that does not answer must not freeze the
+// window.
 
 #include <QString>
 #include <QStringList>
@@ -17,8 +21,11 @@ namespace CameraCard {
 
 bool isCameraFolderName(const QString& name);
 
-// The first camera folder of the first card, volumes in the given order and
-// folders in name order; hidden folders are passed over.
+// The first camera folder of the volume, folders in name order; hidden
+// folders are passed over.
+std::optional<CameraFolder> findOn(const QString& volume);
+
+// The same over several volumes: the first card in the given order.
 std::optional<CameraFolder> find(const QStringList& volumes);
 
 // What the user is told when ejecting the card failed.
