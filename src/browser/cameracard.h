@@ -13,16 +13,17 @@
 
 struct CameraFolder {
     QString volume;   // the card's mount point
-    QString dcim;     // its "DCIM" folder, as the card spells it
-    QString folder;   // the first camera folder in it
+    QString dcim;     // its "DCIM" folder as the folder tree lists it
+    QString folder;   // the first camera folder in it, likewise
 };
 
 namespace CameraCard {
 
 bool isCameraFolderName(const QString& name);
 
-// The first camera folder of the volume, folders in name order; hidden
-// folders are passed over.
+// The first camera folder of the volume, folders in name order; links are
+// resolved first, and the folder is tested and given by its target, as the
+// folder tree lists it. Hidden folders are passed over.
 std::optional<CameraFolder> findOn(const QString& volume);
 
 // The same over several volumes: the first card in the given order.

@@ -64,6 +64,51 @@ TEST_F(CameraTest, FindsTheFirstCameraFolderByPath)
     EXPECT_FALSE(CameraCard::find({path("vols/A_Disk"), path("vols/missing")}).has_value());
 }
 
+TEST_F(CameraTest, LinkedFoldersInDcimAreTestedByTheirTargets)
+{
+    // A link whose own name looks like a camera folder leads to MISC; a link
+    // with any name leading to a camera folder counts as that folder.
+    const struct {
+        const char* label;
+        QStringList folders;                      // made on the card
+        QList<QPair<QString, QString>> links;     // link in DCIM, target
+        QString expected;                         // camera folder selected
+    } cases[] = {
+        {"link named like a camera folder", {"Card/MISC", "Card/DCIM/100CANON"},
+         {{"098LINK", "../MISC"}}, "Card/DCIM/100CANON"},
+        {"link to a camera folder", {"Card/DCIM/MISC", "store/050ABCDE"},
+         {{"ZLINK", "../../../store/050ABCDE"}}, "store/050ABCDE"},
+        {"broken link", {"Card/DCIM/101CANON"}, {{"001GONE", "../nothing"}}, "Card/DCIM/101CANON"},
+    };
+    gPref[prefCamAutoSelect] = 1;
+    for (const auto& c : cases) {
+        QDir(path("vols")).removeRecursively();
+        QDir(path("store")).removeRecursively();
+        for (const QString& f : c.folders)
+            mkdir(f.startsWith("store") ? f : "vols/" + f);
+        for (const auto& [link, target] : c.links)
+            ASSERT_TRUE(QFile::link(target, path("vols/Card/DCIM/" + link))) << c.label;
+        const QString card = path("vols/Card");
+        const QString expected =
+            QFileInfo(path(c.expected.startsWith("store") ? c.expected : "vols/" + c.expected))
+                .canonicalFilePath();
+        volumes.shown = {card};
+
+        const auto found = CameraCard::find(volumes.shown);
+        ASSERT_TRUE(found.has_value()) << c.label;
+        EXPECT_EQ(QFileInfo(found->folder).canonicalFilePath(), expected) << c.label;
+
+        chosen.clear();
+        controller->InitList();
+        controller->AutoSelect();
+        settle();
+        ASSERT_NE(tree.selectedRow(), nullptr) << c.label;
+        EXPECT_EQ(QFileInfo(tree.selectedRow()->text(FolderRow::colPath)).canonicalFilePath(), expected)
+            << c.label;
+        EXPECT_EQ(chosen.size(), 1) << c.label;
+    }
+}
+
 TEST_F(CameraTest, SelectsTheCameraFolderRowEvenWithRowsExpandedAbove)
 {
     makeCard();
