@@ -1,12 +1,12 @@
 #include "browser/volumeprobe.h"
 
 #include "browser/folderlisting.h"
+#include "platform/threadname.h"
 
 #include <QList>
 #include <QPointer>
 #include <condition_variable>
 #include <mutex>
-#include <pthread.h>
 #include <system_error>
 #include <thread>
 
@@ -46,8 +46,8 @@ void VolumeProbe::probe(const QString& mountPoint)
     underWay_.insert(mountPoint);
     try {
         std::thread([mailbox = mailbox_, look = look_, mountPoint] {
-            // Recognisable among the threads of a hung volume's waiters.
-            pthread_setname_np(pthread_self(), "volume probe");
+            // Recognisable among the threads waiting on a hung volume.
+            Platform::nameThisThread("volume probe");
             VolumeAnswer a;
             try {
                 a = look(mountPoint);
