@@ -2,16 +2,38 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace CameraCard {
 namespace {
 
+struct Folder {
+    QString name;   // the target's name for a link
+    QString path;   // the target's path for a link
+};
+
 // Visible folders of a folder in name order: the order a camera numbers
 // its folders in, whatever order the card's file system lists them in.
-QFileInfoList visibleFolders(const QString& folder)
+// A link stands for its target, under the target's name and path, the way
+// the folder tree lists it; a broken link is no folder.
+QList<Folder> visibleFolders(const QString& folder)
 {
-    return QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot,
-                                      QDir::Name | QDir::IgnoreCase);
+    QList<Folder> out;
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        const QString resolved = entry.isSymLink() ? entry.canonicalFilePath() : entry.absoluteFilePath();
+        if (resolved.isEmpty())
+            continue;
+        const QFileInfo target(resolved);
+        if (!target.isDir() || target.fileName().startsWith(QLatin1Char('.')))
+            continue;
+        out.append({target.fileName(), target.absoluteFilePath()});
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Folder& a, const Folder& b) {
+        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+    });
+    return out;
 }
 
 } // namespace
@@ -28,21 +50,28 @@ bool isCameraFolderName(const QString& name)
     return true;
 }
 
+std::optional<CameraFolder> findOn(const QString& volume)
+{
+    if (!QFileInfo(volume).isDir())
+        return std::nullopt;
+    const QList<Folder> top = visibleFolders(volume);
+    for (const Folder& dcim : top) {
+        if (dcim.name.compare(QLatin1String("DCIM"), Qt::CaseInsensitive) != 0)
+            continue;
+        const QList<Folder> inside = visibleFolders(dcim.path);
+        for (const Folder& folder : inside) {
+            if (isCameraFolderName(folder.name))
+                return CameraFolder{volume, dcim.path, folder.path};
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<CameraFolder> find(const QStringList& volumes)
 {
     for (const QString& volume : volumes) {
-        if (!QFileInfo(volume).isDir())
-            continue;
-        const QFileInfoList top = visibleFolders(volume);
-        for (const QFileInfo& dcim : top) {
-            if (dcim.fileName().compare(QLatin1String("DCIM"), Qt::CaseInsensitive) != 0)
-                continue;
-            const QFileInfoList inside = visibleFolders(dcim.absoluteFilePath());
-            for (const QFileInfo& folder : inside) {
-                if (isCameraFolderName(folder.fileName()))
-                    return CameraFolder{volume, dcim.absoluteFilePath(), folder.absoluteFilePath()};
-            }
-        }
+        if (std::optional<CameraFolder> card = findOn(volume))
+            return card;
     }
     return std::nullopt;
 }

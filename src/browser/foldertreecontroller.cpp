@@ -7,16 +7,31 @@
 #include "browser/foldertree.h"
 #include "browser/picturemarker.h"
 #include "browser/rowicons.h"
+#include "browser/volumeprobe.h"
 #include "platform/ejectrunner.h"
 #include "platform/mountevents.h"
 #include "platform/volumesource.h"
 
 #include <QFileInfo>
 
+namespace {
+// A card reader answers within this as a rule; one that has not answered
+// by then does not hold up a card further down the list.
+constexpr int kCardPatienceMs = 2000;
+} // namespace
+
 FolderTreeController::FolderTreeController(FolderTree& tree, const Platform::VolumeSource& volumes,
                                            QObject* parent)
-    : QObject(parent), tree_(tree), volumes_(volumes), marker_(new PictureMarker(this))
+    : QObject(parent), tree_(tree), volumes_(volumes), marker_(new PictureMarker(this)),
+      probe_(new VolumeProbe(this))
 {
+    cardPatience_.setSingleShot(true);
+    cardPatience_.setInterval(kCardPatienceMs);
+    connect(&cardPatience_, &QTimer::timeout, this, [this] {
+        search_.patienceOver = true;
+        decideCard();
+    });
+    connect(probe_, &VolumeProbe::answered, this, &FolderTreeController::onVolumeAnswered);
     connect(&tree_, &FolderTree::rowExpanding, this, &FolderTreeController::ExpRow);
     connect(&tree_, &FolderTree::selectedRowChanged, this,
             &FolderTreeController::onSelectedRowChanged);
@@ -54,6 +69,7 @@ void FolderTreeController::InitList()
     // Still enabled here: losing the selected row clears the grid.
     marker_->cancelAll();
     tree_.removeAllRows();
+    waitingRows_.clear();
     changeEnabled_ = false;
     QTreeWidgetItem* root = tree_.addRootRow(FolderRow::rootName);
     tree_.setRowExpanded(root, true);
@@ -95,7 +111,7 @@ void FolderTreeController::MakeListVol(QTreeWidgetItem* root)
     const bool mark = prepareMarks();
     int row = 0;
     for (const QString& mountPoint : volumes_.mountPoints()) {
-        insertVolumeRow(root, row, mountPoint, FolderListing::hasVisibleSubfolder(mountPoint), mark);
+        insertVolumeRow(root, row, mountPoint, false, mark);
         ++row;
     }
 }
@@ -103,12 +119,37 @@ void FolderTreeController::MakeListVol(QTreeWidgetItem* root)
 void FolderTreeController::insertVolumeRow(QTreeWidgetItem* root, int index,
                                            const QString& mountPoint, bool expandable, bool mark)
 {
-    QTreeWidgetItem* row = tree_.insertRow(root, index, Platform::volumeDisplayName(mountPoint), expandable);
+    // Made from the mount table alone. Its arrow and picture mark wait for
+    // the volume's answer: until then the row cannot be opened, so a volume
+    // that never answers cannot freeze the window by being expanded.
+    QTreeWidgetItem* row = tree_.insertRow(root, index, Platform::volumeDisplayName(mountPoint), false);
     FolderTree::setCell(row, FolderRow::colKind, FolderRow::kindVolume);
-    if (mark)
-        marker_->request(FolderTree::rowId(row), mountPoint);
     FolderTree::setRowPicture(row, RowIcons::volumePicture(mountPoint));
     FolderTree::setCell(row, FolderRow::colPath, mountPoint);
+    waitingRows_.insert(FolderTree::rowId(row), {mountPoint, expandable, mark});
+    probe_->probe(mountPoint);
+}
+
+void FolderTreeController::onVolumeAnswered(const VolumeAnswer& answer)
+{
+    for (auto it = waitingRows_.begin(); it != waitingRows_.end();) {
+        if (it->mountPoint != answer.mountPoint) {
+            ++it;
+            continue;
+        }
+        if (QTreeWidgetItem* row = tree_.findById(it.key())) {
+            row->setChildIndicatorPolicy(it->expandable || answer.hasSubfolder
+                                             ? QTreeWidgetItem::ShowIndicator
+                                             : QTreeWidgetItem::DontShowIndicator);
+            if (it->mark && prepareMarks())
+                marker_->request(it.key(), answer.mountPoint);
+        }
+        it = waitingRows_.erase(it);
+    }
+    if (search_.active && search_.volumes.contains(answer.mountPoint)) {
+        search_.answers.insert(answer.mountPoint, answer.card);
+        decideCard();
+    }
 }
 
 void FolderTreeController::RemakeList()
@@ -119,8 +160,10 @@ void FolderTreeController::RemakeList()
     if (!root || !root->isExpanded())
         return;
     for (int i = root->childCount() - 1; i >= 0; --i) {
-        if (FolderTree::cell(root->child(i), FolderRow::colKind) == FolderRow::kindVolume)
+        if (FolderTree::cell(root->child(i), FolderRow::colKind) == FolderRow::kindVolume) {
+            waitingRows_.remove(FolderTree::rowId(root->child(i)));
             tree_.removeRow(root->child(i));
+        }
     }
     MakeListVol(root);
 }
@@ -192,6 +235,7 @@ void FolderTreeController::onUnmounted(const QString& mountPoint)
             gone.append(FolderTree::rowId(row));
     }
     for (quint64 id : std::as_const(gone)) {
+        waitingRows_.remove(id);
         if (QTreeWidgetItem* row = tree_.findById(id)) {
             tree_.setRowExpanded(row, false);
             tree_.removeRow(row);
@@ -207,21 +251,59 @@ void FolderTreeController::AutoSelect()
     if (gPref[prefCamAutoSelect] == 0)
         return;
     volumes_.rebuild(gPref[prefVolumeMode]);
-    const std::optional<CameraFolder> card = CameraCard::find(volumes_.mountPoints());
-    if (!card)
+    // The volumes are read off the main thread; the card is opened when the
+    // answers come in. A newer search replaces this one.
+    search_ = CardSearch{true, false, volumes_.mountPoints(), {}};
+    for (const QString& mountPoint : std::as_const(search_.volumes))
+        probe_->probe(mountPoint);
+    cardPatience_.start();
+    decideCard();
+}
+
+void FolderTreeController::decideCard()
+{
+    if (!search_.active)
         return;
-    gFI = card->volume;
+    // The first card in list order wins; a volume that has not answered
+    // holds the decision up until the patience is over, and then counts as
+    // no card (a late answer may still bring a card further down).
+    bool waiting = false;
+    for (const QString& mountPoint : std::as_const(search_.volumes)) {
+        const auto it = search_.answers.constFind(mountPoint);
+        if (it == search_.answers.cend()) {
+            if (!search_.patienceOver)
+                return;
+            waiting = true;
+            continue;
+        }
+        if (it->has_value()) {
+            const CameraFolder card = **it;
+            search_ = CardSearch();
+            cardPatience_.stop();
+            openCard(card);
+            return;
+        }
+    }
+    if (!waiting) {
+        search_ = CardSearch();
+        cardPatience_.stop();
+    }
+}
+
+void FolderTreeController::openCard(const CameraFolder& card)
+{
+    gFI = card.volume;
     // Rows are found by path: sorting, filtering and expanded rows above
     // would make counted positions point at the wrong folder.
-    QTreeWidgetItem* volumeRow = tree_.findChildByPath(tree_.rootRow(), card->volume);
+    QTreeWidgetItem* volumeRow = tree_.findChildByPath(tree_.rootRow(), card.volume);
     if (!volumeRow || (tree_.rootRow() && !tree_.rootRow()->isExpanded()))
         return;
     tree_.setRowExpanded(volumeRow, true);
-    QTreeWidgetItem* dcimRow = tree_.findChildByPath(volumeRow, card->dcim);
+    QTreeWidgetItem* dcimRow = tree_.findChildByPath(volumeRow, card.dcim);
     if (!dcimRow)
         return;
     tree_.setRowExpanded(dcimRow, true);
-    if (QTreeWidgetItem* folderRow = tree_.findChildByPath(dcimRow, card->folder))
+    if (QTreeWidgetItem* folderRow = tree_.findChildByPath(dcimRow, card.folder))
         tree_.selectRow(folderRow);
 }
 

@@ -4,10 +4,15 @@
 // following mounts and unmounts, the picture marks, the camera card, and the
 // folder to load whenever the selected row changes.
 
+#include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <functional>
+#include <optional>
 
+#include "browser/cameracard.h"
 #include "browser/picturefoldertest.h"
 #include "browser/volumelist.h"
 
@@ -19,6 +24,8 @@ class VolumeSource;
 class FolderTree;
 class PictureMarker;
 class QTreeWidgetItem;
+class VolumeProbe;
+struct VolumeAnswer;
 
 class FolderTreeController : public QObject {
     Q_OBJECT
@@ -33,6 +40,8 @@ public:
     // Asked before each listing, so changed preferences reach later rows.
     void setPictureTestProvider(std::function<PictureFolderTest()> provider);
     PictureMarker& marker() { return *marker_; }
+    // Looks inside the volumes for their rows and the camera card.
+    VolumeProbe& volumeProbe() { return *probe_; }
 
     // Follows the mount events until stopFollowingMounts (not owned).
     void followMounts(Platform::MountEvents* events);
@@ -54,6 +63,10 @@ public:
     void AutoSelect();
     void UnmountCam();
 
+    // How long the camera-card search waits for a volume before it takes
+    // it for no card and goes on with the next one.
+    void setCardPatience(int ms) { cardPatience_.setInterval(ms); }
+
     bool changeEnabled() const { return changeEnabled_; }
 
 signals:
@@ -73,12 +86,36 @@ private:
     void onMarked(quint64 rowId);
     void onSelectedRowChanged(QTreeWidgetItem* row);
     QTreeWidgetItem* lastVolumeRow() const;
+    void onVolumeAnswered(const VolumeAnswer& answer);
+    void decideCard();
+    void openCard(const CameraFolder& card);
 
     FolderTree& tree_;
     VolumeList volumes_;
     QString rootFolder_;
     std::function<PictureFolderTest()> pictureTest_;
     PictureMarker* marker_;                 // child object
+    VolumeProbe* probe_;                    // child object
+
+    // Volume rows made before their volume answered: what they still need.
+    struct WaitingRow {
+        QString mountPoint;
+        bool expandable = false;   // whatever the volume holds
+        bool mark = false;         // picture test asked for when listed
+    };
+    QHash<quint64, WaitingRow> waitingRows_;
+
+    // The latest camera-card search: volumes in list order and the answers
+    // so far (a card or none). Unanswered volumes count as no card once
+    // the patience is over.
+    struct CardSearch {
+        bool active = false;
+        bool patienceOver = false;
+        QStringList volumes;
+        QHash<QString, std::optional<CameraFolder>> answers;
+    };
+    CardSearch search_;
+    QTimer cardPatience_;
     Platform::MountEvents* mountEvents_ = nullptr;    // not owned
     Platform::EjectRunner* ejector_ = nullptr;        // not owned
     std::function<void(const QString&)> showMessage_;

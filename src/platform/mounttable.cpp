@@ -47,6 +47,7 @@ QList<MountEntry> parseMountInfo(const QByteArray& text)
         if (f.size() < 7 || dash < 0 || dash + 2 >= f.size())
             continue;
         MountEntry e;
+        e.root = unescape(f.at(3));
         e.mountPoint = unescape(f.at(4));
         e.fsType = unescape(f.at(dash + 1));
         e.device = unescape(f.at(dash + 2));
@@ -104,13 +105,19 @@ QStringList volumeMountPoints(const QList<MountEntry>& entries, bool includeHidd
     return points;
 }
 
-QString deviceForMountPoint(const QList<MountEntry>& entries, const QString& mountPoint)
+const MountEntry* entryForMountPoint(const QList<MountEntry>& entries, const QString& mountPoint)
 {
     for (qsizetype i = entries.size() - 1; i >= 0; --i) {
         if (entries.at(i).mountPoint == mountPoint)
-            return entries.at(i).device;
+            return &entries.at(i);
     }
-    return {};
+    return nullptr;
+}
+
+QString deviceForMountPoint(const QList<MountEntry>& entries, const QString& mountPoint)
+{
+    const MountEntry* e = entryForMountPoint(entries, mountPoint);
+    return e ? e->device : QString();
 }
 
 MountDiff diffMounts(const QStringList& before, const QStringList& after)

@@ -13,6 +13,7 @@ struct MountEntry {
     QString mountPoint;
     QString fsType;
     QString device;
+    QString root = QStringLiteral("/");   // the folder of the file system mounted there
 };
 
 // Entries of a /proc/self/mountinfo text, in table order; malformed lines
@@ -34,6 +35,10 @@ QStringList volumeMountPoints(const QList<MountEntry>& entries, bool includeHidd
 
 // The block device mounted at a mount point, or "" when unknown.
 QString deviceForMountPoint(const QList<MountEntry>& entries, const QString& mountPoint);
+
+// The entry in effect at a mount point (the last one mounted there), or
+// nullptr.
+const MountEntry* entryForMountPoint(const QList<MountEntry>& entries, const QString& mountPoint);
 
 // Mount points present in only one of two lists, each in its list's order.
 struct MountDiff {

@@ -1,43 +1,80 @@
 #include "platform/volumesource.h"
 
-#include "platform/mounttable.h"
-
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
 
 namespace Platform {
+namespace {
+
+// udev writes bytes it considers unsafe in a link name as \xNN.
+QString decodeLinkName(const QString& name)
+{
+    const QByteArray raw = QFile::encodeName(name);
+    QByteArray out;
+    out.reserve(raw.size());
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        if (raw.at(i) == '\\' && i + 3 < raw.size() && raw.at(i + 1) == 'x') {
+            bool ok = false;
+            const int v = raw.mid(i + 2, 2).toInt(&ok, 16);
+            if (ok) {
+                out.append(char(v));
+                i += 3;
+                continue;
+            }
+        }
+        out.append(raw.at(i));
+    }
+    return QString::fromUtf8(out);
+}
+
+} // namespace
 
 QStringList SystemVolumeSource::mountedVolumes(bool includeHidden) const
 {
     const QList<MountEntry> table = readSystemTable();
-    QStringList points;
-    if (table.isEmpty()) {
-        // No mount table (not Linux, or /proc missing): Qt's own listing.
-        const QList<QStorageInfo> infos = QStorageInfo::mountedVolumes();
-        for (const QStorageInfo& s : infos) {
-            if (s.isValid() && !isPseudoFileSystem(QString::fromUtf8(s.fileSystemType())))
-                points.append(s.rootPath());
-        }
-    } else {
-        points = volumeMountPoints(table, includeHidden, QDir::homePath());
+    // Without a mount table (no /proc) only the root is known for sure;
+    // asking each file system instead could block on one that hangs.
+    if (table.isEmpty())
+        return {QStringLiteral("/")};
+    return volumeMountPoints(table, includeHidden, QDir::homePath());
+}
+
+QString labelOfDevice(const QString& device, const QString& byLabelFolder)
+{
+    // Only device nodes have labels; "server:/share" and "fuse" have none.
+    if (!device.startsWith(QLatin1String("/dev/")))
+        return {};
+    const QString node = QFileInfo(device).canonicalFilePath();
+    if (node.isEmpty())
+        return {};
+    const QFileInfoList links = QDir(byLabelFolder).entryInfoList(QDir::System | QDir::AllEntries
+                                                                  | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo& link : links) {
+        if (link.canonicalFilePath() == node)
+            return decodeLinkName(link.fileName());
     }
-    // Bind mounts of single files (containers do this) are no volumes.
-    QStringList folders;
-    for (const QString& p : std::as_const(points)) {
-        if (QFileInfo(p).isDir())
-            folders.append(p);
+    return {};
+}
+
+QString volumeDisplayName(const QString& mountPoint, const QList<MountEntry>& table,
+                          const QString& byLabelFolder)
+{
+    // A bind mount shows a folder inside a file system: the label names the
+    // whole file system, not that folder.
+    const MountEntry* entry = entryForMountPoint(table, mountPoint);
+    if (entry && entry->root == QLatin1String("/")) {
+        const QString label = labelOfDevice(entry->device, byLabelFolder);
+        if (!label.isEmpty())
+            return label;
     }
-    return folders;
+    const QString name = mountPoint.section(QLatin1Char('/'), -1);
+    return name.isEmpty() ? mountPoint : name;
 }
 
 QString volumeDisplayName(const QString& mountPoint)
 {
-    const QString label = QStorageInfo(mountPoint).name();
-    if (!label.isEmpty() && QStorageInfo(mountPoint).rootPath() == mountPoint)
-        return label;
-    const QString name = QFileInfo(mountPoint).fileName();
-    return name.isEmpty() ? mountPoint : name;
+    return volumeDisplayName(mountPoint, readSystemTable(), QString::fromLatin1(kByLabelFolder));
 }
 
 } // namespace Platform

@@ -2,6 +2,15 @@
 
 #include "browser/cameracard.h"
 #include "browser/folderrow.h"
+#include "browser/picturemarker.h"
+#include "browser/volumeprobe.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QSemaphore>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -39,6 +48,9 @@ protected:
         mkdir("vols/B_Card/dcim/CANONMSC");
         mkdir("desk/Work/sub");
     }
+
+    // The volumes are read off the main thread: waits for their answers.
+    void settle() { controller->volumeProbe().waitForIdle(); }
 };
 
 TEST_F(CameraTest, FindsTheFirstCameraFolderByPath)
@@ -52,6 +64,51 @@ TEST_F(CameraTest, FindsTheFirstCameraFolderByPath)
     EXPECT_FALSE(CameraCard::find({path("vols/A_Disk"), path("vols/missing")}).has_value());
 }
 
+TEST_F(CameraTest, LinkedFoldersInDcimAreTestedByTheirTargets)
+{
+    // A link whose own name looks like a camera folder leads to MISC; a link
+    // with any name leading to a camera folder counts as that folder.
+    const struct {
+        const char* label;
+        QStringList folders;                      // made on the card
+        QList<QPair<QString, QString>> links;     // link in DCIM, target
+        QString expected;                         // camera folder selected
+    } cases[] = {
+        {"link named like a camera folder", {"Card/MISC", "Card/DCIM/100CANON"},
+         {{"098LINK", "../MISC"}}, "Card/DCIM/100CANON"},
+        {"link to a camera folder", {"Card/DCIM/MISC", "store/050ABCDE"},
+         {{"ZLINK", "../../../store/050ABCDE"}}, "store/050ABCDE"},
+        {"broken link", {"Card/DCIM/101CANON"}, {{"001GONE", "../nothing"}}, "Card/DCIM/101CANON"},
+    };
+    gPref[prefCamAutoSelect] = 1;
+    for (const auto& c : cases) {
+        QDir(path("vols")).removeRecursively();
+        QDir(path("store")).removeRecursively();
+        for (const QString& f : c.folders)
+            mkdir(f.startsWith("store") ? f : "vols/" + f);
+        for (const auto& [link, target] : c.links)
+            ASSERT_TRUE(QFile::link(target, path("vols/Card/DCIM/" + link))) << c.label;
+        const QString card = path("vols/Card");
+        const QString expected =
+            QFileInfo(path(c.expected.startsWith("store") ? c.expected : "vols/" + c.expected))
+                .canonicalFilePath();
+        volumes.shown = {card};
+
+        const auto found = CameraCard::find(volumes.shown);
+        ASSERT_TRUE(found.has_value()) << c.label;
+        EXPECT_EQ(QFileInfo(found->folder).canonicalFilePath(), expected) << c.label;
+
+        chosen.clear();
+        controller->InitList();
+        controller->AutoSelect();
+        settle();
+        ASSERT_NE(tree.selectedRow(), nullptr) << c.label;
+        EXPECT_EQ(QFileInfo(tree.selectedRow()->text(FolderRow::colPath)).canonicalFilePath(), expected)
+            << c.label;
+        EXPECT_EQ(chosen.size(), 1) << c.label;
+    }
+}
+
 TEST_F(CameraTest, SelectsTheCameraFolderRowEvenWithRowsExpandedAbove)
 {
     makeCard();
@@ -61,6 +118,7 @@ TEST_F(CameraTest, SelectsTheCameraFolderRowEvenWithRowsExpandedAbove)
     gPref[prefCamAutoSelect] = 1;
 
     controller->AutoSelect();
+    settle();
 
     ASSERT_NE(tree.selectedRow(), nullptr);
     EXPECT_EQ(tree.selectedRow()->text(FolderRow::colPath), path("vols/B_Card/dcim/099_OLD"));
@@ -74,6 +132,7 @@ TEST_F(CameraTest, OffPreferenceOrNoCardLeavesEverythingAlone)
     makeCard();
     controller->InitList();
     controller->AutoSelect();
+    settle();
     EXPECT_EQ(tree.selectedRow(), nullptr);
     EXPECT_TRUE(gFI.isEmpty());
 
@@ -81,6 +140,7 @@ TEST_F(CameraTest, OffPreferenceOrNoCardLeavesEverythingAlone)
     volumes.shown = {path("vols/A_Disk")};
     controller->InitList();
     controller->AutoSelect();
+    settle();
     EXPECT_EQ(tree.selectedRow(), nullptr);
     EXPECT_TRUE(chosen.isEmpty());
 }
@@ -94,6 +154,7 @@ TEST_F(CameraTest, MountedCardIsOpenedAndForgottenWhenUnmounted)
     mkdir("vols/Card/DCIM/100NIKON");
     volumes.shown.append(path("vols/Card"));
     emit events.mounted(path("vols/Card"));
+    settle();
     EXPECT_EQ(chosen, QStringList{path("vols/Card/DCIM/100NIKON")});
     EXPECT_EQ(gFI, path("vols/Card"));
 
@@ -143,6 +204,102 @@ TEST_F(CameraTest, NothingIsEjectedWhenOffOrTheCardIsGone)
     controller->UnmountCam();
     EXPECT_TRUE(ejector.ejected.isEmpty());
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// Volumes whose look is held until the test lets it go, as a volume that
+// does not answer holds the probe's thread; the others are read at once.
+class HeldVolumes {
+public:
+    explicit HeldVolumes(QStringList held) : held_(std::move(held)) {}
+    ~HeldVolumes() { release(); }
+    VolumeProbe::Look look() const
+    {
+        return [held = held_, gate = gate_](const QString& mountPoint) {
+            if (held.contains(mountPoint))
+                gate->acquire();
+            return VolumeProbe::look(mountPoint);
+        };
+    }
+    void release() { gate_->release(int(held_.size())); held_.clear(); }
+
+private:
+    QStringList held_;
+    std::shared_ptr<QSemaphore> gate_ = std::make_shared<QSemaphore>();
+};
+
+bool processEventsUntil(const std::function<bool()>& done)
+{
+    // The bound only turns a fault into a failure instead of a hang.
+    QDeadlineTimer bound(60000);
+    while (!done()) {
+        if (bound.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    return true;
+}
+
+TEST_F(CameraTest, AVolumeThatDoesNotAnswerIsNoCardAndGetsNothingFromIt)
+{
+    makeCard();
+    const QString dead = mkdir("vols/0_Silent");    // first in the list
+    mkdir("vols/0_Silent/DCIM/100SONY");
+    mkdir("vols/0_Silent/sub");
+    touch("vols/0_Silent/a.jpg", "THUMB");
+    volumes.shown.prepend(dead);
+    HeldVolumes held({dead});
+    controller->volumeProbe().setLook(held.look());
+    controller->setCardPatience(0);
+    gPref[prefMarkGxFolder] = 1;
+    gPref[prefCamAutoSelect] = 1;
+
+    controller->InitList();
+    controller->AutoSelect();
+    QTreeWidgetItem* silent = child(root(), "0_Silent");
+    ASSERT_NE(silent, nullptr);
+    ASSERT_TRUE(processEventsUntil([&] { return !chosen.isEmpty(); }));
+    EXPECT_EQ(chosen, QStringList{path("vols/B_Card/dcim/099_OLD")});
+    EXPECT_EQ(gFI, path("vols/B_Card"));
+    // Until it answers, its row cannot be opened and is not tested for
+    // pictures; the rows of the others are complete.
+    controller->marker().waitForIdle();
+    EXPECT_EQ(silent->childIndicatorPolicy(), QTreeWidgetItem::DontShowIndicator);
+    EXPECT_EQ(silent->text(FolderRow::colMark), "");
+    EXPECT_EQ(child(root(), "B_Card")->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+    EXPECT_TRUE(controller->volumeProbe().underWay(dead));
+
+    // A second search does not look at it a second time, and still finds
+    // the card. When it answers at last, its row is completed.
+    tree.selectRow(child(root(), "Work"));
+    chosen.clear();
+    controller->AutoSelect();
+    ASSERT_TRUE(processEventsUntil([&] { return !chosen.isEmpty(); }));
+    EXPECT_EQ(chosen, QStringList{path("vols/B_Card/dcim/099_OLD")});
+    held.release();
+    controller->volumeProbe().waitForIdle();
+    controller->marker().waitForIdle();
+    EXPECT_EQ(silent->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+    EXPECT_EQ(silent->text(FolderRow::colMark), "1");
+}
+
+TEST_F(CameraTest, AnEarlierCardThatAnswersLateStillWins)
+{
+    makeCard();
+    const QString slow = mkdir("vols/0_Slow");
+    mkdir("vols/0_Slow/DCIM/100SLOW");
+    volumes.shown.prepend(slow);
+    HeldVolumes held({slow});
+    controller->volumeProbe().setLook(held.look());
+    controller->setCardPatience(3600 * 1000);
+    gPref[prefCamAutoSelect] = 1;
+
+    controller->InitList();
+    controller->AutoSelect();
+    ASSERT_TRUE(processEventsUntil([&] { return !controller->volumeProbe().underWay(path("vols/B_Card")); }));
+    EXPECT_TRUE(chosen.isEmpty());
+    held.release();
+    settle();
+    EXPECT_EQ(chosen, QStringList{path("vols/0_Slow/DCIM/100SLOW")});
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "browser/folderrow.h"
 #include "browser/foldertreedelegate.h"
 #include "browser/picturemarker.h"
+#include "browser/volumeprobe.h"
 
 #include <QSemaphore>
 #include <QTest>
@@ -30,6 +31,7 @@ TEST_F(FolderTreeTest, RootRowHoldsVolumesThenDesktopFoldersInNameOrder)
     ASSERT_TRUE(QFile::link(path("elsewhere/missing"), path("desk/broken")));
 
     controller->InitList();
+    controller->volumeProbe().waitForIdle();
 
     ASSERT_NE(root(), nullptr);
     EXPECT_EQ(root()->text(FolderRow::colName), "デスクトップ");
@@ -129,6 +131,7 @@ TEST_F(FolderTreeTest, PictureMarksFollowThePreferences)
     touch("vols/Card/g.jpg", "THUMB");
 
     controller->InitList();
+    controller->volumeProbe().waitForIdle();
     controller->marker().waitForIdle();
     const auto mark = [&](const QString& name) { return child(root(), name)->text(FolderRow::colMark); };
     EXPECT_EQ(mark("Card"), "1");
@@ -139,12 +142,14 @@ TEST_F(FolderTreeTest, PictureMarksFollowThePreferences)
 
     gPref[prefNoThumb] = 1;
     controller->InitList();
+    controller->volumeProbe().waitForIdle();
     controller->marker().waitForIdle();
     EXPECT_EQ(mark("ExifOnly"), "1");
 
     gPref[prefMarkGxFolder] = 0;
     probe.calls = 0;
     controller->InitList();
+    controller->volumeProbe().waitForIdle();
     controller->marker().waitForIdle();
     EXPECT_EQ(mark("Shots"), "");
     EXPECT_EQ(probe.calls.load(), 0);

@@ -2,6 +2,7 @@
 
 #include "browser/folderrow.h"
 #include "browser/volumelist.h"
+#include "browser/volumeprobe.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ TEST_F(VolumeRowsTest, MountedVolumeGoesAfterTheLastVolumeRowsSubtree)
 
     const QString fresh = mkdir("vols/Fresh");   // holds no folder
     emit events.mounted(fresh);
+    controller->volumeProbe().waitForIdle();
 
     EXPECT_EQ(column(root(), 0), (QStringList{"One", "Two", "Fresh", "Folder"}));
     QTreeWidgetItem* row = child(root(), "Fresh");
