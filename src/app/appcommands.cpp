@@ -12,28 +12,33 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 
 namespace AppCommands {
 
 namespace {
-// The desktop's opener may be missing (no xdg-open) or refuse the file: say
+// The desktop's opener may be missing (no xdg-open) or find no viewer: say
 // what could not be opened rather than leave the user waiting for a window.
-void openFailed(QWidget* parent, const QString& message, const QString& explanation)
+// The parent is looked up again, since the answer can come later.
+void openFailed(QPointer<QWidget> parent, const QString& message, const QString& explanation)
 {
-    Globals::gCautionDlg1(parent, message, explanation);
+    Globals::gCautionDlg1(parent.data(), message, explanation);
 }
 
 // what: the name the user knows the document by (its menu item).
 void openShipped(const QString& path, const QString& what)
 {
     DesktopServices& desktop = DesktopServices::current();
-    QWidget* parent = QApplication::activeWindow();
-    if (!QFileInfo(path).isFile())
+    const QPointer<QWidget> parent = QApplication::activeWindow();
+    if (!QFileInfo(path).isFile()) {
         desktop.message(parent, QStringLiteral("File Not Found."));
-    else if (!desktop.openUrl(QUrl::fromLocalFile(path)))
+        return;
+    }
+    desktop.openUrl(QUrl::fromLocalFile(path), [parent, path, what] {
         openFailed(parent, QStringLiteral("「%1」を開けませんでした。").arg(what),
                    QStringLiteral("%1 を開くアプリケーションを起動できませんでした。")
                        .arg(QDir::toNativeSeparators(path)));
+    });
 }
 } // namespace
 
@@ -61,9 +66,10 @@ bool connectHomePage(QWidget* parent)
         QStringLiteral("ブラウザを起動して、") + home.toString() + QStringLiteral(" にアクセスします。"));
     if (answer != 2)
         return false;
-    if (!DesktopServices::current().openUrl(home))
+    DesktopServices::current().openUrl(home, [parent = QPointer<QWidget>(parent), home] {
         openFailed(parent, QStringLiteral("Kovara dizaのホームページを開けませんでした。"),
                    home.toString() + QStringLiteral(" を開くブラウザを起動できませんでした。"));
+    });
     return true;
 }
 

@@ -1,13 +1,17 @@
 #include "app/desktopservices.h"
 
-#include <QDesktopServices>
+#include "platform/desktopopener.h"
+
 #include <QDialog>
 #include <QMessageBox>
 
 namespace {
 class SystemDesktopServices : public DesktopServices {
 public:
-    bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+    void openUrl(const QUrl& url, std::function<void()> failed) override
+    {
+        Platform::openWithDesktop(url, std::move(failed));
+    }
 
     void message(QWidget* parent, const QString& text) override
     {

@@ -6,13 +6,17 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class QDialog;
 class QWidget;
 
 class DesktopServices {
 public:
     virtual ~DesktopServices() = default;
-    virtual bool openUrl(const QUrl& url) = 0;
+    // failed runs when the page did not open: now, or later when the
+    // desktop's opener gives up.
+    virtual void openUrl(const QUrl& url, std::function<void()> failed) = 0;
     virtual void message(QWidget* parent, const QString& text) = 0;
     virtual void runModal(QDialog& dialog) = 0;
 

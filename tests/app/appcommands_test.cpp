@@ -25,10 +25,11 @@ namespace {
 // and then dismissed the way a user would.
 class FakeDesktop : public DesktopServices {
 public:
-    bool openUrl(const QUrl& url) override
+    void openUrl(const QUrl& url, std::function<void()> failed) override
     {
         opened << url;
-        return opens;
+        if (!opens)
+            failed();
     }
     void message(QWidget*, const QString& text) override { messages << text; }
     void runModal(QDialog& dialog) override
