@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtDebug>
 
 #include <algorithm>
@@ -154,10 +153,9 @@ bool SavePref(const QString& folder)
     for (int i = 0; i <= stringMax; ++i)
         contents.strings.append(gPrefS[i]);
 
-    QSaveFile file(QDir(folder).filePath(QStringLiteral("pref2")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(PrefFile::write(contents)) < 0
-        || !file.commit()) {
-        qWarning("Cannot write the preferences file: %s", qPrintable(file.errorString()));
+    const QString path = QDir(folder).filePath(QStringLiteral("pref2"));
+    if (!Platform::writeSettingsFile(path, PrefFile::write(contents))) {
+        qWarning("Cannot write the preferences file %s", qPrintable(path));
         return false;
     }
     return true;

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 const QByteArray kHeader = "MySampleToolbar";
@@ -54,9 +53,5 @@ bool ToolbarLayoutStore::save(const ToolbarLayout& layout) const
     QByteArray data = kHeader + '\n' + kVisibleKey + (layout.visible ? "1" : "0") + '\n';
     for (const QString& id : ToolbarItems::sanitize(layout.identifiers))
         data += id.toUtf8() + '\n';
-    QSaveFile f(filePath());
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(data);
-    return f.commit();
+    return Platform::writeSettingsFile(filePath(), data);
 }

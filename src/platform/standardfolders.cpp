@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <filesystem>
@@ -44,6 +45,20 @@ std::optional<QByteArray> readSettingsFile(const QString& path, qint64 maxSize)
     if (data.size() > maxSize)
         return std::nullopt;
     return data;
+}
+
+bool writeSettingsFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    // Unbuffered, so that a short write shows here: a buffered one is lost
+    // in the commit, which would then put the cut file in place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 } // namespace Platform

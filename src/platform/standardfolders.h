@@ -24,4 +24,9 @@ bool isRegularFile(const QString& path);
 // huge file is not one of ours.
 std::optional<QByteArray> readSettingsFile(const QString& path, qint64 maxSize);
 
+// Replaces a settings file whole, or leaves the earlier one as it was: a
+// short write (a full disk, a file size limit) fails instead of putting a cut
+// file in its place.
+bool writeSettingsFile(const QString& path, const QByteArray& bytes);
+
 } // namespace Platform

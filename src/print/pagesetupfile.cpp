@@ -2,7 +2,6 @@
 
 #include "platform/standardfolders.h"
 
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace PageSetupFile {
@@ -58,18 +57,7 @@ Contents read(const QString& path)
 
 bool write(const QString& path, const QByteArray& text)
 {
-    QSaveFile file(path);
-    // Unbuffered, so that a short write (a full disk, a file size limit)
-    // shows here: a buffered one is lost in the commit, which then puts a
-    // cut file in place of the earlier one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    const QByteArray bytes = encode(text);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return Platform::writeSettingsFile(path, encode(text));
 }
 
 } // namespace PageSetupFile

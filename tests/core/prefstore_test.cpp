@@ -2,6 +2,7 @@
 #include "core/globals.h"
 #include "core/preffile.h"
 #include "core/prefstore.h"
+#include "support/filesizelimit.h"
 #include "support/globalsguard.h"
 
 #include <QDir>
@@ -262,6 +263,20 @@ TEST_F(PrefStoreTest, SaveReplacesTheFileWholeAndLeavesNoWorkFiles)
     writeFile("pref2", QByteArray(100000, 'x'));
     ASSERT_TRUE(PrefStore::SavePref(folder));
     EXPECT_TRUE(PrefFile::read(readFile(file("pref2"))));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"pref2"});
+}
+
+// A disk that fills up during the quit must not cost the stored preferences.
+TEST_F(PrefStoreTest, ShortWriteFailsAndLeavesTheEarlierFile)
+{
+    ASSERT_TRUE(PrefStore::SavePref(folder));
+    const QByteArray earlier = readFile(file("pref2"));
+    changeEverything();
+    {
+        const fixture::FileSizeLimit limit(64);
+        EXPECT_FALSE(PrefStore::SavePref(folder));
+    }
+    EXPECT_EQ(readFile(file("pref2")), earlier);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"pref2"});
 }
 

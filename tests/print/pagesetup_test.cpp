@@ -1,4 +1,5 @@
 #include "print/fakeprintplatform.h"
+#include "support/filesizelimit.h"
 #include "support/globalsguard.h"
 #include "print/pagesetupfile.h"
 #include "print/printsetting.h"
@@ -8,9 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 namespace {
 
@@ -222,31 +221,6 @@ TEST_F(PageSetup, MissingFolderIsNeitherReadNorWritten)
 
 namespace {
 
-// Lowers the largest file this process may write, so that writing a file
-// fails at its commit even for root; put back on destruction.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = old_;
-        lower.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    void (*previousHandler_)(int) = SIG_DFL;
-};
-
 const QString kSaveFailed = QStringLiteral("用紙設定を保存できませんでした。");
 
 } // namespace
@@ -285,7 +259,7 @@ TEST_F(UnwritablePageSetup, FailedCommitIsReportedAndTheOldFileStays)
     for (const qint64 keep : {1, 0}) {
         SCOPED_TRACE(keep);
         closeWithFault(keep, [this] {
-            const FileSizeLimit limit(8);
+            const fixture::FileSizeLimit limit(8);
             ps.CloseApp();
         });
         expectReported(keep);
