@@ -17,15 +17,10 @@
 namespace AppCommands {
 
 namespace {
-// The desktop's opener may be missing (no xdg-open) or find no viewer: say
-// what could not be opened rather than leave the user waiting for a window.
-// The parent is looked up again, since the answer can come later.
-void openFailed(QPointer<QWidget> parent, const QString& message, const QString& explanation)
-{
-    Globals::gCautionDlg1(parent.data(), message, explanation);
-}
-
-// what: the name the user knows the document by (its menu item).
+// The desktop's opener may be missing (no xdg-open) or find no viewer: the
+// failure alert says what could not be opened rather than leave the user
+// waiting for a window. It can come after the window has gone, hence the
+// guarded parent. what: the name the user knows the document by.
 void openShipped(const QString& path, const QString& what)
 {
     DesktopServices& desktop = DesktopServices::current();
@@ -35,9 +30,9 @@ void openShipped(const QString& path, const QString& what)
         return;
     }
     desktop.openUrl(QUrl::fromLocalFile(path), [parent, path, what] {
-        openFailed(parent, QStringLiteral("「%1」を開けませんでした。").arg(what),
-                   QStringLiteral("%1 を開くアプリケーションを起動できませんでした。")
-                       .arg(QDir::toNativeSeparators(path)));
+        Globals::gCautionDlg1(parent.data(), QStringLiteral("「%1」を開けませんでした。").arg(what),
+                              QStringLiteral("%1 を開くアプリケーションを起動できませんでした。")
+                                  .arg(QDir::toNativeSeparators(path)));
     });
 }
 } // namespace
@@ -67,8 +62,8 @@ bool connectHomePage(QWidget* parent)
     if (answer != 2)
         return false;
     DesktopServices::current().openUrl(home, [parent = QPointer<QWidget>(parent), home] {
-        openFailed(parent, QStringLiteral("Kovara dizaのホームページを開けませんでした。"),
-                   home.toString() + QStringLiteral(" を開くブラウザを起動できませんでした。"));
+        Globals::gCautionDlg1(parent.data(), QStringLiteral("Kovara dizaのホームページを開けませんでした。"),
+                              home.toString() + QStringLiteral(" を開くブラウザを起動できませんでした。"));
     });
     return true;
 }

@@ -10,7 +10,6 @@ namespace AppCommands {
 void showAboutPanel(QWidget* parent);
 // The commands that hand a page to the desktop show a caution alert naming
 // the page when the desktop cannot open it.
-
 // Opens the shipped help book, or says "File Not Found.".
 void openHelpBook();
 // Asks, then opens the home page; true when the user chose to connect.

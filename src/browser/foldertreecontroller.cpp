@@ -109,20 +109,25 @@ void FolderTreeController::MakeListVol(QTreeWidgetItem* root)
 {
     volumes_.rebuild(gPref[prefVolumeMode]);
     const bool mark = prepareMarks();
+    // One reading of the mount table names every row.
+    const QList<Platform::MountEntry> table = Platform::readSystemTable();
+    const QString byLabel = QString::fromLatin1(Platform::kByLabelFolder);
     int row = 0;
     for (const QString& mountPoint : volumes_.mountPoints()) {
-        insertVolumeRow(root, row, mountPoint, false, mark);
+        insertVolumeRow(root, row, mountPoint, Platform::volumeDisplayName(mountPoint, table, byLabel),
+                        false, mark);
         ++row;
     }
 }
 
 void FolderTreeController::insertVolumeRow(QTreeWidgetItem* root, int index,
-                                           const QString& mountPoint, bool expandable, bool mark)
+                                           const QString& mountPoint, const QString& name,
+                                           bool expandable, bool mark)
 {
     // Made from the mount table alone. Its arrow and picture mark wait for
     // the volume's answer: until then the row cannot be opened, so a volume
     // that never answers cannot freeze the window by being expanded.
-    QTreeWidgetItem* row = tree_.insertRow(root, index, Platform::volumeDisplayName(mountPoint), false);
+    QTreeWidgetItem* row = tree_.insertRow(root, index, name, false);
     FolderTree::setCell(row, FolderRow::colKind, FolderRow::kindVolume);
     FolderTree::setRowPicture(row, RowIcons::volumePicture(mountPoint));
     FolderTree::setCell(row, FolderRow::colPath, mountPoint);
@@ -219,7 +224,8 @@ void FolderTreeController::onMounted(const QString& mountPoint)
     // row's own children when it is expanded.
     if (QTreeWidgetItem* last = lastVolumeRow()) {
         QTreeWidgetItem* root = last->parent();
-        insertVolumeRow(root, root->indexOfChild(last) + 1, mountPoint, true, prepareMarks());
+        insertVolumeRow(root, root->indexOfChild(last) + 1, mountPoint,
+                        Platform::volumeDisplayName(mountPoint), true, prepareMarks());
     }
     AutoSelect();
 }

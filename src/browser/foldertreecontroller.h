@@ -79,8 +79,9 @@ private:
     void ExpRow(QTreeWidgetItem* row);
     void MakeListVol(QTreeWidgetItem* root);
     void MakeList(QTreeWidgetItem* parent, const QString& folder);
+    // name: what the row shows (Platform::volumeDisplayName).
     void insertVolumeRow(QTreeWidgetItem* root, int index, const QString& mountPoint,
-                         bool expandable, bool mark);
+                         const QString& name, bool expandable, bool mark);
     // True when rows listed now get the picture test, which is then set up.
     bool prepareMarks();
     void onMarked(quint64 rowId);

@@ -60,12 +60,12 @@ void PrintSetting::AddPrintItemSingle(const ItemRecord& item)
     PrintItem e;
     e.fname = item.fname;
     e.path = item.path;
-    // Every new entry starts at "縦 - A4" (PrintItem's own area): the
-    // default-area preference is remembered for the preferences dialog
-    // only, and a stored file cannot tell its default 1 from a choice.
-    // The turn is the picture as the grid shows it: the Exif orientation's
-    // and the user's turns on top, so the sheet's automatic turn keeps the
-    // direction the user chose.
+    // The area stays PrintItem's own "縦 - A4": the default-area preference
+    // is remembered for the preferences dialog only, and a stored file
+    // cannot tell its default 1 from a choice.
+    // The turn is the picture as the grid shows it, the Exif orientation's
+    // and the user's turns together, so the sheet's automatic turn keeps
+    // the direction the user chose.
     e.rotate = (item.rotate + item.rot) & 3;
     e.aspect = item.aspect;
     pPitem.push_back(std::move(e));

@@ -6,10 +6,9 @@
 #include "browser/volumeprobe.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QSemaphore>
+#include <QTest>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -227,18 +226,6 @@ private:
     std::shared_ptr<QSemaphore> gate_ = std::make_shared<QSemaphore>();
 };
 
-bool processEventsUntil(const std::function<bool()>& done)
-{
-    // The bound only turns a fault into a failure instead of a hang.
-    QDeadlineTimer bound(60000);
-    while (!done()) {
-        if (bound.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return true;
-}
-
 TEST_F(CameraTest, AVolumeThatDoesNotAnswerIsNoCardAndGetsNothingFromIt)
 {
     makeCard();
@@ -257,7 +244,7 @@ TEST_F(CameraTest, AVolumeThatDoesNotAnswerIsNoCardAndGetsNothingFromIt)
     controller->AutoSelect();
     QTreeWidgetItem* silent = child(root(), "0_Silent");
     ASSERT_NE(silent, nullptr);
-    ASSERT_TRUE(processEventsUntil([&] { return !chosen.isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !chosen.isEmpty(); }, 60000));
     EXPECT_EQ(chosen, QStringList{path("vols/B_Card/dcim/099_OLD")});
     EXPECT_EQ(gFI, path("vols/B_Card"));
     // Until it answers, its row cannot be opened and is not tested for
@@ -273,7 +260,7 @@ TEST_F(CameraTest, AVolumeThatDoesNotAnswerIsNoCardAndGetsNothingFromIt)
     tree.selectRow(child(root(), "Work"));
     chosen.clear();
     controller->AutoSelect();
-    ASSERT_TRUE(processEventsUntil([&] { return !chosen.isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !chosen.isEmpty(); }, 60000));
     EXPECT_EQ(chosen, QStringList{path("vols/B_Card/dcim/099_OLD")});
     held.release();
     controller->volumeProbe().waitForIdle();
@@ -295,7 +282,7 @@ TEST_F(CameraTest, AnEarlierCardThatAnswersLateStillWins)
 
     controller->InitList();
     controller->AutoSelect();
-    ASSERT_TRUE(processEventsUntil([&] { return !controller->volumeProbe().underWay(path("vols/B_Card")); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !controller->volumeProbe().underWay(path("vols/B_Card")); }, 60000));
     EXPECT_TRUE(chosen.isEmpty());
     held.release();
     settle();

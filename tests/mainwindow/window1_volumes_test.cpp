@@ -12,13 +12,12 @@
 #include "deadvolume.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -72,19 +71,6 @@ private:
     QString why_;
     bool mounted_ = false;
 };
-
-// Runs the event loop until the condition holds. The bound is only there so
-// that a fault ends the test instead of hanging it.
-bool processEventsUntil(const std::function<bool()>& done)
-{
-    QDeadlineTimer bound(60000);
-    while (!done()) {
-        if (bound.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-    }
-    return true;
-}
 
 QTreeWidgetItem* volumeRow(const FolderTree* tree, const QString& mountPoint)
 {
@@ -149,7 +135,7 @@ TEST_F(Window1VolumesTest, OpensWithAVolumeThatNeverAnswersAndStillFindsTheCard)
     EXPECT_EQ(row->childIndicatorPolicy(), QTreeWidgetItem::DontShowIndicator);
 
     // The card comes after the dead volume in the list; that one is no card.
-    ASSERT_TRUE(processEventsUntil([&] { return !chosen.isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !chosen.isEmpty(); }, 60000));
     EXPECT_EQ(chosen.at(0).at(0).toString(), card.mountPoint() + "/DCIM/100TEST");
     EXPECT_EQ(gFI, card.mountPoint());
     EXPECT_EQ(row->childIndicatorPolicy(), QTreeWidgetItem::DontShowIndicator);
@@ -173,7 +159,7 @@ TEST_F(Window1VolumesTest, FollowsAVolumeThatNeverAnswersMountedWhileItRuns)
         GTEST_SKIP() << dead.skipReason().toStdString();
     // The row appears while the volume keeps silent: the window has taken
     // the mount event and gone on.
-    EXPECT_TRUE(processEventsUntil([&] { return volumeRow(tree, dead.mountPoint()) != nullptr; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return volumeRow(tree, dead.mountPoint()) != nullptr; }, 60000));
     QTreeWidgetItem* row = volumeRow(tree, dead.mountPoint());
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->text(FolderRow::colName), dead.mountPoint().section('/', -1));
