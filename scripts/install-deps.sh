@@ -12,6 +12,8 @@ packages=(
   xvfb xauth x11-apps imagemagick xdotool
   poppler-utils
   cups printer-driver-cups-pdf
+  # libcups: whether a CUPS queue took a print job
+  libcups2-dev
   libimage-exiftool-perl exiv2 libexif-dev
   desktop-file-utils ccache
   # xdg-open: the help, read-me and home-page commands hand their pages to it

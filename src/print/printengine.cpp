@@ -29,15 +29,18 @@ void PrintEngine::PrintImage(const std::vector<PrintItem>& items, const Settings
         return;
     // Later jobs go without the dialog only once one dialog was accepted;
     // they then reuse the printer settings chosen there.
-    // A job whose end failed was not accepted by the printer: the next
-    // picture asks again.
+    // After a failed job those settings did not print: the next picture asks
+    // again, so the user can choose another printer or file.
     bool accepted = false;
     for (const PrintItem& item : items) {
         if (!item.selected)
             continue;
         const bool ask = !(settings.noDialogAfterFirst && accepted);
-        if (PrintImage2(item, settings, *run, ask) == Outcome::Printed && ask)
+        const Outcome outcome = PrintImage2(item, settings, *run, ask);
+        if (outcome == Outcome::Printed && ask)
             accepted = true;
+        else if (outcome == Outcome::Failed)
+            accepted = false;
     }
     if (!missing_.isEmpty()) {
         alerts_.caution(true, QStringLiteral("見つからない画像は印刷されませんでした。"),
@@ -79,16 +82,19 @@ PrintEngine::Outcome PrintEngine::PrintImage2(const PrintItem& item, const Setti
         return Outcome::Skipped;
     }
 
-    const std::unique_ptr<PrintJob> job =
+    // Only the user's cancel goes unnamed: a job that could not start or
+    // whose end failed printed nothing either.
+    const OpenedJob opened =
         run.open(settings.setupText, settings.factor, ask, QFileInfo(item.path).fileName());
-    if (!job || !job->painter())
+    if (!opened.job && opened.cancelled)
         return Outcome::Cancelled;
-    drawPage(*job->painter(), prepared, item, settings);
-    if (!job->finish()) {
-        failed_.append(item.fname.isEmpty() ? item.path : item.fname);
-        return Outcome::Failed;
+    if (opened.job && opened.job->painter()) {
+        drawPage(*opened.job->painter(), prepared, item, settings);
+        if (opened.job->finish())
+            return Outcome::Printed;
     }
-    return Outcome::Printed;
+    failed_.append(item.fname.isEmpty() ? item.path : item.fname);
+    return Outcome::Failed;
 }
 
 void PrintEngine::drawPage(QPainter& painter, const QImage& picture, const PrintItem& item,

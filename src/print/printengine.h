@@ -32,8 +32,8 @@ public:
     PrintEngine(PrintPlatform& platform, PrintAlerts& alerts);
 
     // Prints every selected entry; a picture whose file has vanished is
-    // skipped, and it and any picture whose job failed at its end are named
-    // in a message at the end.
+    // skipped, and it and any picture whose job could not start or failed
+    // at its end are named in a message at the end.
     void PrintImage(const std::vector<PrintItem>& items, const Settings& settings);
 
     // The picture, already turned, at (0, 0) in its fitted size, then the
@@ -49,5 +49,5 @@ private:
     PrintPlatform& platform_;
     PrintAlerts& alerts_;
     QStringList missing_;
-    QStringList failed_;   // jobs whose end failed
+    QStringList failed_;   // jobs that could not start or whose end failed
 };

@@ -30,15 +30,22 @@ public:
     virtual bool finish() = 0;
 };
 
+// What opening a job gave: the job, or why there is none.
+struct OpenedJob {
+    std::unique_ptr<PrintJob> job;
+    // Without a job: true when the user cancelled the print dialog (or was
+    // told there why the chosen settings cannot print), false when the job
+    // could not start (no printer, no output file).
+    bool cancelled = false;
+};
+
 // One run of the print command: a job opened without asking reuses the
 // printer settings of the last dialog the user accepted in this run.
 class PrintRun {
 public:
     virtual ~PrintRun() = default;
-    // Nothing when the user cancelled, refused the settings or no printer
-    // could be opened. The title names the job in the printer's queue.
-    virtual std::unique_ptr<PrintJob> open(const QByteArray& setupText, int factor, bool ask,
-                                           const QString& title) = 0;
+    // The title names the job in the printer's queue.
+    virtual OpenedJob open(const QByteArray& setupText, int factor, bool ask, const QString& title) = 0;
 };
 
 class PrintPlatform {

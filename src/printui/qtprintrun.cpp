@@ -2,12 +2,14 @@
 
 #include "core/thumbfiles.h"
 #include "printui/printdialogs.h"
+#include "printui/pdfoutput.h"
 #include "printui/printersetup.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrintEngine>
+
+#include <cups/cups.h>
 
 namespace {
 
@@ -38,16 +40,36 @@ void forceOnePictureAtItsSize(QPrinter& printer)
     printer.printEngine()->setProperty(kCupsOptions, options);
 }
 
+// Qt's CUPS back end drops the result of handing the job to CUPS, and it
+// does so on this thread as the painter ends: the last IPP status of this
+// thread is that hand-over's (a queue refusing jobs, no CUPS server).
+bool cupsTookTheJob()
+{
+    return cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
+}
+
 class QtPrintJob : public PrintJob {
 public:
-    explicit QtPrintJob(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
+    // A PDF job writes where pdf says and puts its file in place at its end.
+    QtPrintJob(std::unique_ptr<QPrinter> printer, std::unique_ptr<PdfOutput> pdf)
+        : printer_(std::move(printer)), pdf_(std::move(pdf))
+    {
+    }
     bool begin() { return painter_.begin(printer_.get()); }
     QPainter* painter() override { return painter_.isActive() ? &painter_ : nullptr; }
-    bool finish() override { return painter_.end(); }
+    bool finish() override
+    {
+        if (!painter_.end())
+            return false;
+        if (pdf_)
+            return pdf_->commit();
+        return printer_->outputFormat() != QPrinter::NativeFormat || cupsTookTheJob();
+    }
 
 private:
     std::unique_ptr<QPrinter> printer_;
-    QPainter painter_;   // ends before the printer goes
+    std::unique_ptr<PdfOutput> pdf_;
+    QPainter painter_;   // ends before the printer and the file go
 };
 
 } // namespace
@@ -102,8 +124,7 @@ bool QtPrintRun::reuse(QPrinter& printer, QString& createdFile)
     return true;
 }
 
-std::unique_ptr<PrintJob> QtPrintRun::open(const QByteArray& setupText, int factor, bool ask,
-                                           const QString& title)
+OpenedJob QtPrintRun::open(const QByteArray& setupText, int factor, bool ask, const QString& title)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(title);
@@ -114,17 +135,17 @@ std::unique_ptr<PrintJob> QtPrintRun::open(const QByteArray& setupText, int fact
         text->printerName = accepted_->format == QPrinter::NativeFormat ? accepted_->printerName : QString();
         PrinterSetup::apply(*printer, text->encode());
         if (!reuse(*printer, createdFile))
-            return nullptr;
+            return {};
     } else {
         PrinterSetup::apply(*printer, setupText);
     }
     if (ask) {
         if (!dialogs_.print(*printer, parent_))
-            return nullptr;
+            return {nullptr, true};
         if (printer->pageLayout().orientation() == QPageLayout::Landscape) {
             alerts_.caution(true, QStringLiteral("印刷方向の回転には対応していません。"),
                             QStringLiteral("用紙設定をやり直して下さい。"));
-            return nullptr;
+            return {nullptr, true};
         }
         accepted_ = Accepted{printer->outputFormat(), printer->printerName(), printer->outputFileName(),
                              printer->colorMode(), printer->copyCount(), printer->duplex()};
@@ -132,12 +153,16 @@ std::unique_ptr<PrintJob> QtPrintRun::open(const QByteArray& setupText, int fact
     }
     printer->setResolution(72 * factor);
     forceOnePictureAtItsSize(*printer);
-    auto job = std::make_unique<QtPrintJob>(std::move(printer));
-    if (!job->begin()) {
-        // The empty file that held the name has no use now.
-        if (!createdFile.isEmpty())
-            QFile::remove(createdFile);
-        return nullptr;
+    std::unique_ptr<PdfOutput> pdf;
+    if (printer->outputFormat() == QPrinter::PdfFormat) {
+        // The empty numbered file that holds the name goes if the job fails.
+        pdf = PdfOutput::beside(printer->outputFileName(), !createdFile.isEmpty());
+        if (!pdf)
+            return {};
+        printer->setOutputFileName(pdf->workFile());
     }
-    return job;
+    auto job = std::make_unique<QtPrintJob>(std::move(printer), std::move(pdf));
+    if (!job->begin())
+        return {};
+    return {std::move(job)};
 }

@@ -16,8 +16,7 @@ class QtPrintRun : public PrintRun {
 public:
     QtPrintRun(PrintDialogs& dialogs, PrintAlerts& alerts, QWidget* parent);
 
-    std::unique_ptr<PrintJob> open(const QByteArray& setupText, int factor, bool ask,
-                                   const QString& title) override;
+    OpenedJob open(const QByteArray& setupText, int factor, bool ask, const QString& title) override;
 
     // "dir/name.pdf" with "-n" before the extension.
     static QString numberedFile(const QString& first, int n);

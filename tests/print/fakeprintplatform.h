@@ -97,13 +97,12 @@ private:
     class Run : public PrintRun {
     public:
         explicit Run(FakePrintPlatform& owner) : owner_(owner) {}
-        std::unique_ptr<PrintJob> open(const QByteArray& text, int factor, bool ask,
-                                       const QString& title) override
+        OpenedJob open(const QByteArray& text, int factor, bool ask, const QString& title) override
         {
             owner_.titles.append(title);
             if (ask && !owner_.printDialogAnswers.isEmpty() && !owner_.printDialogAnswers.takeFirst())
-                return nullptr;
-            return std::make_unique<PaintedJob>(owner_, Job{text, factor, ask, {}});
+                return {nullptr, true};
+            return {std::make_unique<PaintedJob>(owner_, Job{text, factor, ask, {}})};
         }
 
     private:

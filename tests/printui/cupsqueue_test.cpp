@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QPrintEngine>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -48,62 +49,125 @@ QStringList pdfsIn(const QString& folder)
     return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
 }
 
-} // namespace
-
-TEST(CupsQueue, ListedPictureArrivesAsOnePageAtItsPlace)
+// A CUPS command line run to its end, within a time limit.
+bool cupsCommand(const QString& program, const QStringList& args, QString* output = nullptr)
 {
-    const QString reason = queueMissingReason();
-    if (!reason.isEmpty()) {
-        // CI sets this: there the queue must exist.
-        if (qEnvironmentVariableIsSet("KOVARA_REQUIRE_CUPS"))
-            FAIL() << "no CUPS queue: " << reason.toStdString();
-        GTEST_SKIP() << "no CUPS queue with cups-pdf on this machine (" << reason.toStdString()
-                     << "); scripts/cups-pdf-queue.sh makes one as root";
+    QProcess p;
+    p.start(QStringLiteral("timeout"), QStringList{QStringLiteral("10"), program} + args);
+    const bool ok = p.waitForFinished(15000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (output)
+        *output = QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError());
+    return ok;
+}
+
+// Hands a job to the queue while no other test of this program changes
+// whether it accepts jobs.
+class QueueLock {
+public:
+    QueueLock() : lock_(QDir::temp().filePath(QStringLiteral("kovara-cups-queue.lock")))
+    {
+        lock_.lock();
+    }
+
+private:
+    QLockFile lock_;
+};
+
+// The queue refuses jobs while this lives, and accepts them again after,
+// whatever became of the test. Other runs on this machine print to the same
+// queue: keep it short.
+class RefusingQueue {
+public:
+    RefusingQueue()
+    {
+        refusing_ = cupsCommand(QStringLiteral("cupsreject"),
+                                {QStringLiteral("-r"), QStringLiteral("kovara test"), kQueue}, &why_);
+    }
+    ~RefusingQueue()
+    {
+        if (!cupsCommand(QStringLiteral("cupsaccept"), {kQueue}))
+            ADD_FAILURE() << "the queue " << kQueue.toStdString() << " does not accept jobs again";
+    }
+    RefusingQueue(const RefusingQueue&) = delete;
+    RefusingQueue& operator=(const RefusingQueue&) = delete;
+
+    bool refusing() const { return refusing_; }
+    QString why() const { return why_; }
+
+private:
+    QueueLock lock_;
+    bool refusing_ = false;
+    QString why_;
+};
+
+// A listed picture printed on the queue through the page setup and print
+// dialogs, answered as a user would.
+class CupsQueue : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString reason = queueMissingReason();
+        if (!reason.isEmpty()) {
+            // CI sets this: there the queue must exist.
+            if (qEnvironmentVariableIsSet("KOVARA_REQUIRE_CUPS"))
+                FAIL() << "no CUPS queue: " << reason.toStdString();
+            GTEST_SKIP() << "no CUPS queue with cups-pdf on this machine (" << reason.toStdString()
+                         << "); scripts/cups-pdf-queue.sh makes one as root";
+        }
+        // The job's title names the file cups-pdf writes, so a run finds its
+        // own page even while another run prints to the same queue.
+        token = QStringLiteral("kovara%1x%2")
+                    .arg(QCoreApplication::applicationPid())
+                    .arg(QDateTime::currentMSecsSinceEpoch());
+        const QString jpeg = dir.filePath(token + QStringLiteral(".jpg"));
+        ASSERT_TRUE(PdfPage::writeDarkJpeg(jpeg, {3000, 2000}));
+
+        dialogs.onPageSetup = [](QPrinter& p) {
+            PrinterSetup::selectPrinter(p, kQueue);
+            p.setPageSize(QPageSize(QPageSize::A4));
+            const QMarginsF m = p.pageLayout().minimumMargins();
+            p.setPageMargins({qMax(18.0, m.left()), qMax(18.0, m.top()), qMax(18.0, m.right()),
+                              qMax(18.0, m.bottom())},
+                             QPageLayout::Point);
+            return true;
+        };
+        dialogs.onPrint = [&](QPrinter& p) {
+            // Pages per sheet as a user might set them in the dialog's properties.
+            constexpr auto options = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+            p.printEngine()->setProperty(options, QStringList{QStringLiteral("number-up"), QStringLiteral("4")});
+            return p.outputFormat() == QPrinter::NativeFormat && p.printerName() == kQueue;
+        };
+        item.path = jpeg;
+        item.fname = QFileInfo(jpeg).fileName();
+        item.selected = true;
+        item.rotate = 1;
+        item.areaName = QStringLiteral("縦 - L");
     }
 
     GlobalsGuard guard;
     QTemporaryDir dir;
-    // The job's title names the file cups-pdf writes, so a run finds its own
-    // page even while another run prints to the same queue.
-    const QString token = QStringLiteral("kovara%1x%2")
-                              .arg(QCoreApplication::applicationPid())
-                              .arg(QDateTime::currentMSecsSinceEpoch());
-    const QString jpeg = dir.filePath(token + QStringLiteral(".jpg"));
-    ASSERT_TRUE(PdfPage::writeDarkJpeg(jpeg, {3000, 2000}));
-
+    QString token;
     FakePrintDialogs dialogs;
-    dialogs.onPageSetup = [](QPrinter& p) {
-        PrinterSetup::selectPrinter(p, kQueue);
-        p.setPageSize(QPageSize(QPageSize::A4));
-        const QMarginsF m = p.pageLayout().minimumMargins();
-        p.setPageMargins({qMax(18.0, m.left()), qMax(18.0, m.top()), qMax(18.0, m.right()),
-                          qMax(18.0, m.bottom())},
-                         QPageLayout::Point);
-        return true;
-    };
-    QStringList cupsOptions;
-    dialogs.onPrint = [&](QPrinter& p) {
-        // Pages per sheet as a user might set them in the dialog's properties.
-        constexpr auto options = QPrintEngine::PrintEnginePropertyKey(0xfe00);
-        p.printEngine()->setProperty(options, QStringList{QStringLiteral("number-up"), QStringLiteral("4")});
-        return p.outputFormat() == QPrinter::NativeFormat && p.printerName() == kQueue;
-    };
+    PrintItem item;
+};
+
+} // namespace
+
+TEST_F(CupsQueue, ListedPictureArrivesAsOnePageAtItsPlace)
+{
     PrintRig rig(dialogs);
     PrintSetting& ps = rig.ps;
     ASSERT_TRUE(PageSetupText::decode(ps.pPrintSetup.value(QStringLiteral("SetupString")).toString().toUtf8()));
     const int left = ps.pPrintSetup.value(QStringLiteral("LeftMargine")).toInt();
     const int top = ps.pPrintSetup.value(QStringLiteral("TopMargine")).toInt();
 
-    PrintItem item;
-    item.path = jpeg;
-    item.fname = QFileInfo(jpeg).fileName();
-    item.selected = true;
-    item.rotate = 1;
-    item.areaName = QStringLiteral("縦 - L");
     ps.pPitem = {item};
     ps.pPref[12] = 5;
     ps.pPref[5] = 0;
-    ps.PrintImage();
+    {
+        const QueueLock lock;
+        ps.PrintImage();
+    }
     EXPECT_EQ(dialogs.prints, 1);
     EXPECT_TRUE(rig.alerts.shown.isEmpty());
 
@@ -135,4 +199,32 @@ TEST(CupsQueue, ListedPictureArrivesAsOnePageAtItsPlace)
     EXPECT_NEAR(ink.width(), 240, 1.0);
     EXPECT_NEAR(ink.height(), 360, 1.0);
     QFile::remove(arrived);
+}
+
+// A queue that refuses jobs takes none: the picture is named at the end of
+// the run, as lp would say it too.
+TEST_F(CupsQueue, RefusedJobIsNamed)
+{
+    PrintRig rig(dialogs);
+    rig.ps.pPitem = {item};
+    rig.ps.pPref[12] = 1;
+    rig.ps.pPref[5] = 0;
+    {
+        const RefusingQueue refusing;
+        if (!refusing.refusing()) {
+            if (qEnvironmentVariableIsSet("KOVARA_REQUIRE_CUPS"))
+                FAIL() << "cannot make the queue refuse jobs: " << refusing.why().toStdString();
+            GTEST_SKIP() << "cannot make the queue refuse jobs (needs root): " << refusing.why().toStdString();
+        }
+        rig.ps.PrintImage();
+    }
+    EXPECT_EQ(dialogs.prints, 1);
+    ASSERT_EQ(rig.alerts.shown.size(), 1);
+    EXPECT_EQ(rig.alerts.shown[0].message, QStringLiteral("印刷を完了できなかった画像があります。"));
+    EXPECT_EQ(rig.alerts.shown[0].explanation, item.fname);
+    QString state;
+    cupsCommand(QStringLiteral("lpstat"), {QStringLiteral("-a"), kQueue}, &state);
+    EXPECT_TRUE(state.contains(QStringLiteral("accepting requests"))
+                && !state.contains(QStringLiteral("not accepting")))
+        << state.toStdString();
 }

@@ -23,7 +23,7 @@ QByteArray a4Pdf(double margin)
 
 bool printDot(PrintRun& run, bool ask)
 {
-    const std::unique_ptr<PrintJob> job = run.open(a4Pdf(18), 1, ask, QStringLiteral("dot"));
+    const std::unique_ptr<PrintJob> job = run.open(a4Pdf(18), 1, ask, QStringLiteral("dot")).job;
     if (!job)
         return false;
     job->painter()->fillRect(0, 0, 10, 10, Qt::black);
@@ -117,14 +117,14 @@ TEST(QtPrintRun, SettingsOfTheAcceptedDialogCarryToLaterJobs)
     QtPrintRun run(dialogs, alerts, nullptr);
     // Open a job without a dialog and look at its printer through the page.
     ASSERT_TRUE(printDot(run, true));
-    const std::unique_ptr<PrintJob> later = run.open(a4Pdf(18), 5, false, QString());
+    const std::unique_ptr<PrintJob> later = run.open(a4Pdf(18), 5, false, QString()).job;
     ASSERT_TRUE(later);
     auto* printer = static_cast<QPrinter*>(later->painter()->device());
     EXPECT_EQ(printer->colorMode(), QPrinter::GrayScale);
     EXPECT_EQ(printer->copyCount(), 2);
     EXPECT_EQ(printer->resolution(), 360);
-    EXPECT_EQ(printer->outputFileName(), dir.filePath(QStringLiteral("o-2.pdf")));
-    later->finish();
+    EXPECT_TRUE(later->finish());
+    EXPECT_EQ(PdfPage::count(dir.filePath(QStringLiteral("o-2.pdf"))), 1);
 }
 
 TEST(QtPrintRun, CancelledOrLandscapeDialogOpensNoJob)
@@ -136,14 +136,16 @@ TEST(QtPrintRun, CancelledOrLandscapeDialogOpensNoJob)
     QtPrintRun run(dialogs, alerts, nullptr);
 
     dialogs.onPrint = [](QPrinter&) { return false; };
-    EXPECT_FALSE(run.open(a4Pdf(18), 1, true, QString()));
+    OpenedJob cancelled = run.open(a4Pdf(18), 1, true, QString());
+    EXPECT_FALSE(cancelled.job);
+    EXPECT_TRUE(cancelled.cancelled);
 
     dialogs.onPrint = [&](QPrinter& p) {
         p.setOutputFileName(dialogs.outputFile);
         p.setPageOrientation(QPageLayout::Landscape);
         return true;
     };
-    EXPECT_FALSE(run.open(a4Pdf(18), 1, true, QString()));
+    EXPECT_FALSE(run.open(a4Pdf(18), 1, true, QString()).job);
     ASSERT_EQ(alerts.shown.size(), 1);
     EXPECT_EQ(alerts.shown[0].message, QStringLiteral("印刷方向の回転には対応していません。"));
     EXPECT_FALSE(QFile::exists(dialogs.outputFile));
