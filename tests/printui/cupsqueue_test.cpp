@@ -21,6 +21,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <cups/cups.h>
+
 namespace {
 
 const QString kQueue = QStringLiteral("KovaraPDF");
@@ -144,6 +146,29 @@ protected:
         item.areaName = QStringLiteral("縦 - L");
     }
 
+    // The listed picture, small, so the queue refuses jobs only briefly.
+    std::vector<PrintItem> smallPicture()
+    {
+        PrintItem small = item;
+        small.path = dir.filePath(QStringLiteral("small.jpg"));
+        small.fname = QStringLiteral("small.jpg");
+        EXPECT_TRUE(PdfPage::writeDarkJpeg(small.path, {300, 200}));
+        return {small};
+    }
+
+    // Prints the items once, after the dialog; the run names them as failed.
+    void print(PrintRig& rig, const std::vector<PrintItem>& items)
+    {
+        rig.ps.pPitem = items;
+        rig.ps.pPref[12] = 1;
+        rig.ps.pPref[5] = 0;
+        rig.ps.PrintImage();
+        EXPECT_EQ(dialogs.prints, 1);
+        ASSERT_EQ(rig.alerts.shown.size(), 1);
+        EXPECT_EQ(rig.alerts.shown[0].message, QStringLiteral("印刷を完了できなかった画像があります。"));
+        EXPECT_EQ(rig.alerts.shown[0].explanation, items[0].fname);
+    }
+
     GlobalsGuard guard;
     QTemporaryDir dir;
     QString token;
@@ -206,9 +231,7 @@ TEST_F(CupsQueue, ListedPictureArrivesAsOnePageAtItsPlace)
 TEST_F(CupsQueue, RefusedJobIsNamed)
 {
     PrintRig rig(dialogs);
-    rig.ps.pPitem = {item};
-    rig.ps.pPref[12] = 1;
-    rig.ps.pPref[5] = 0;
+    const std::vector<PrintItem> items = smallPicture();
     {
         const RefusingQueue refusing;
         if (!refusing.refusing()) {
@@ -216,15 +239,27 @@ TEST_F(CupsQueue, RefusedJobIsNamed)
                 FAIL() << "cannot make the queue refuse jobs: " << refusing.why().toStdString();
             GTEST_SKIP() << "cannot make the queue refuse jobs (needs root): " << refusing.why().toStdString();
         }
-        rig.ps.PrintImage();
+        print(rig, items);
     }
-    EXPECT_EQ(dialogs.prints, 1);
-    ASSERT_EQ(rig.alerts.shown.size(), 1);
-    EXPECT_EQ(rig.alerts.shown[0].message, QStringLiteral("印刷を完了できなかった画像があります。"));
-    EXPECT_EQ(rig.alerts.shown[0].explanation, item.fname);
     QString state;
     cupsCommand(QStringLiteral("lpstat"), {QStringLiteral("-a"), kQueue}, &state);
     EXPECT_TRUE(state.contains(QStringLiteral("accepting requests"))
                 && !state.contains(QStringLiteral("not accepting")))
         << state.toStdString();
+}
+
+// No CUPS server answers when the job is handed over, as when cupsd stops
+// after the dialog: the same. Only this thread looks elsewhere.
+TEST_F(CupsQueue, JobWithoutAServerIsNamed)
+{
+    PrintRig rig(dialogs);
+    const std::vector<PrintItem> items = smallPicture();
+    const auto accept = dialogs.onPrint;
+    dialogs.onPrint = [accept](QPrinter& p) {
+        const bool accepted = accept(p);
+        cupsSetServer("localhost:1");
+        return accepted;
+    };
+    print(rig, items);
+    cupsSetServer(nullptr);
 }
