@@ -104,35 +104,41 @@ TEST(StandardFolders, ASettingsFileSwappedForAFifoNeverBlocks)
             renameat2(AT_FDCWD, file.constData(), AT_FDCWD, fifo.constData(), RENAME_EXCHANGE);
     });
     std::thread reader([&] {
-        for (int i = 0; i < kReads; ++i) {
+        for (int i = 0; i < kReads && !done.load(); ++i) {
             const auto data = Platform::readSettingsFile(QString::fromUtf8(file), 16);
-            EXPECT_TRUE(!data || *data == "abc");
+            if (!done.load()) {
+                EXPECT_TRUE(!data || *data == "abc");
+            }
             ++reads;
         }
     });
-    int blocked = 0;
+    bool blocked = false;
     int seen = -1;
     QElapsedTimer still;
     still.start();
-    while (reads.load() < kReads) {
+    while (reads.load() < kReads && !blocked) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         if (reads.load() != seen) {
             seen = reads.load();
             still.restart();
         } else if (still.hasExpired(1000)) {
-            ++blocked;
-            for (const QByteArray& name : {file, fifo}) {
-                const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
-                if (fd >= 0)
-                    ::close(fd);
-            }
-            still.restart();
+            blocked = true;
+            done = true;
         }
     }
     done = true;
     swapper.join();
+    // A reader waiting in a FIFO's opening is let go by opening the other end.
+    while (blocked && reads.load() < kReads && reads.load() == seen) {
+        for (const QByteArray& name : {file, fifo}) {
+            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     reader.join();
-    EXPECT_EQ(blocked, 0) << "a read waited in the opening of a FIFO";
+    EXPECT_FALSE(blocked) << "a read waited in the opening of a FIFO";
 }
 
 TEST(OsVersion, LinuxSelectsNoMacLook)
