@@ -19,10 +19,11 @@ QString EntryNames::reachedPath(const QString& path)
 QString EntryNames::listedName(const QString& folder, const QString& name)
 {
     auto it = listings_.find(folder);
-    if (it == listings_.end())
-        it = listings_.insert(folder, QDir(folder).entryList(QDir::AllEntries | QDir::Hidden
-                                                                 | QDir::System | QDir::NoDotAndDotDot,
-                                                             QDir::Unsorted));
+    if (it == listings_.end()) {
+        const QStringList names = QDir(folder).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+        it = listings_.insert(folder, QSet<QString>(names.begin(), names.end()));
+    }
     if (it->contains(name))
         return name;
     // Not listed as spelt, yet it exists: the folder matches names without

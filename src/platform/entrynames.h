@@ -5,8 +5,8 @@
 // the name under which the folder lists the entry tells which file it is.
 
 #include <QHash>
+#include <QSet>
 #include <QString>
-#include <QStringList>
 
 namespace Platform {
 
@@ -20,7 +20,7 @@ public:
 private:
     QString listedName(const QString& folder, const QString& name);
 
-    QHash<QString, QStringList> listings_;
+    QHash<QString, QSet<QString>> listings_;
 };
 
 // True when both paths reach the same existing entry, by whatever spelling.
