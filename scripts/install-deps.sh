@@ -18,6 +18,9 @@ packages=(
   desktop-file-utils ccache
   # xdg-open: the help, read-me and home-page commands hand their pages to it
   xdg-utils
+  # camera-card tests: an exFAT image (mkfs.exfat) on a loop device (losetup from
+  # mount), mounted with exfat-fuse
+  exfatprogs exfat-fuse mount
 )
 
 missing=()

@@ -95,9 +95,9 @@ void App::LoadPref2(const QString& filePath)
     PrefStore::LoadPref2(filePath);
 }
 
-void App::SavePref()
+bool App::SavePref()
 {
-    Preferences::instance().save(Platform::preferencesFolder());
+    return Preferences::instance().save(Platform::preferencesFolder());
 }
 
 void App::Event_OpenDocument(const QString& path)
@@ -121,7 +121,7 @@ void App::quitAfterDocuments()
     quit();
 }
 
-void App::CloseApp()
+bool App::CloseApp()
 {
-    SavePref();
+    return SavePref();
 }

@@ -37,7 +37,7 @@ public:
     // Several documents at once: each folder gets its thumbnails extracted,
     // then the application quits once.
     void openDocuments(const QStringList& paths);
-    void CloseApp();                                // writes the preferences file
+    bool CloseApp();   // writes the preferences file; false when that failed
 
     // Application menu commands.
     bool _ApplicationAbout_Action();
@@ -62,7 +62,7 @@ private:
     void LoadPref();
     void LoadPref1(const QString& filePath);
     void LoadPref2(const QString& filePath);
-    void SavePref();
+    bool SavePref();
     void GenAboutPanel();
     void ConnectHP();
     void TNextract(const QString& folder);

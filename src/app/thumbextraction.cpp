@@ -10,9 +10,7 @@
 #include <QDir>
 #include <algorithm>
 
-namespace {
-
-bool askReplace(QWidget* parent, const QString& name)
+bool ThumbExtraction::askReplace(QWidget* parent, const QString& name)
 {
     return Globals::gCautionDlg(parent, 2, QStringLiteral("置き換える"),
                                 QStringLiteral("スキップ"), QString(),
@@ -20,15 +18,6 @@ bool askReplace(QWidget* parent, const QString& name)
                                 QStringLiteral("置き換えると、いまある内容は失われます。"))
         == 2;
 }
-
-bool isOriginal(const QString& target, const QList<ExtractedThumb>& records)
-{
-    return std::any_of(records.begin(), records.end(), [&](const ExtractedThumb& r) {
-        return ThumbFiles::sameFile(target, r.path);
-    });
-}
-
-} // namespace
 
 QList<ExtractedThumb> ThumbExtraction::collect(const QString& folder,
                                               const PictureTypeMatcher& matcher, bool orientation)
@@ -57,16 +46,19 @@ ExtractionResult ThumbExtraction::writeAll(const QList<ExtractedThumb>& records,
 {
     QList<const ExtractedThumb*> found;
     QStringList fnames;
+    QStringList paths;
     for (const ExtractedThumb& r : records) {
+        paths << r.path;
         if (r.ifd1) {
             found << &r;
             fnames << r.fname;
         }
     }
     // The pictures themselves are never replaced, whatever the answer.
+    const ThumbFiles::Originals pictures(paths);
     int originals = 0;
-    const auto ask = [&records, &originals, parent](const QString& target, const QString& name) {
-        if (isOriginal(target, records)) {
+    const auto ask = [&pictures, &originals, parent](const QString& target, const QString& name) {
+        if (pictures.contains(target)) {
             ++originals;
             return false;
         }

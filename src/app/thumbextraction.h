@@ -43,6 +43,9 @@ public:
     static ExtractionResult writeAll(const QList<ExtractedThumb>& records, const QString& dest,
                                      QWidget* parent);
 
+    // Asks whether the existing file name is to be replaced; true to replace.
+    static bool askReplace(QWidget* parent, const QString& name);
+
     // collect, then, when anything was found, ask for the destination and write.
     static ExtractionResult run(const QString& folder, const PictureTypeMatcher& matcher,
                                 bool orientation, const FolderChooser& chooseFolder,

@@ -1,13 +1,13 @@
 #include "core/thumbfiles.h"
 
 #include "core/filenames.h"
+#include "platform/entrynames.h"
+#include "platform/standardfolders.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
-#include <QSet>
 
 namespace ThumbFiles {
 
@@ -78,21 +78,26 @@ WriteResult writeNew(const QString& path, const QByteArray& data)
 
 bool replaceExisting(const QString& path, const QByteArray& data)
 {
-    const QFileInfo fi(path);
-    if (fi.isSymLink() || !fi.isFile())
-        return false;
-    QSaveFile f(path);
-    f.setDirectWriteFallback(false);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(data);
-    return f.commit();
+    return QFileInfo(path).isFile() && Platform::writeUserFile(path, data);
 }
 
 bool sameFile(const QString& a, const QString& b)
 {
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+    return Platform::sameEntry(a, b);
+}
+
+bool Originals::contains(const QString& target) const
+{
+    if (!reached_) {
+        Platform::EntryNames names;
+        reached_.emplace();
+        for (const QString& path : paths_)
+            reached_->insert(names.reachedPath(path));
+        reached_->remove(QString());
+    }
+    // Looked up afresh: the batch may have written into that folder since.
+    const QString reached = Platform::EntryNames().reachedPath(target);
+    return !reached.isEmpty() && reached_->contains(reached);
 }
 
 } // namespace ThumbFiles

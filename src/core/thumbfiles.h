@@ -4,9 +4,12 @@
 // Shared by the window's export and the extraction of a folder's thumbnails.
 
 #include <QByteArray>
+#include <QSet>
 #include <QImage>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace ThumbFiles {
 
@@ -28,11 +31,24 @@ enum class WriteResult { Written, Exists, Failed };
 // A partly written file is removed.
 WriteResult writeNew(const QString& path, const QByteArray& data);
 
-// Replaces an existing regular file atomically; refuses links and anything
-// that is not a regular file.
+// Replaces an existing regular file whole, or leaves it as it was (a full
+// disk); refuses links and anything that is not a regular file.
 bool replaceExisting(const QString& path, const QByteArray& data);
 
-// True when both names lead to the same existing file.
+// True when both names lead to the same existing file, by whatever spelling
+// the file system matches (a camera card ignores the case of names).
 bool sameFile(const QString& a, const QString& b);
+
+// The pictures a write must never replace, recognised by whatever spelling
+// reaches them. Their own entries are looked up once, on the first question.
+class Originals {
+public:
+    explicit Originals(QStringList paths) : paths_(std::move(paths)) {}
+    bool contains(const QString& target) const;
+
+private:
+    QStringList paths_;
+    mutable std::optional<QSet<QString>> reached_;
+};
 
 } // namespace ThumbFiles

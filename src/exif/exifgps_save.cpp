@@ -2,20 +2,17 @@
 #include "exif/exifgps.h"
 #include "exif/rgbtiff.h"
 #include "exif/thumbsaveasker.h"
+#include "platform/standardfolders.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
+// Whole or not at all, and never through a link: a chosen name that is a
+// link would otherwise replace the file elsewhere that it points to.
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(bytes) != bytes.size())
-        return false;
-    return f.commit();
+    return Platform::writeUserFile(path, bytes);
 }
 
 QString nameOf(const exifGPS& r)

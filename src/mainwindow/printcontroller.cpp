@@ -4,6 +4,7 @@
 #include "browser/gridselection.h"
 #include "browser/thumblistmodel.h"
 #include "platform/standardfolders.h"
+#include "print/printplatform.h"
 #include "print/printsetting.h"
 #include "printui/printservices.h"
 #include "printui/printsettingdlg.h"
@@ -42,10 +43,29 @@ void PrintController::InitPrintSetting()
     emit stateChanged();
 }
 
-void PrintController::ClosePrintSetting()
+namespace {
+// Takes the page setup's own report of a lost file at the quit, so that the
+// quit's one alert names it with the other settings.
+class QuitAlerts : public PrintAlerts {
+public:
+    void caution(bool, const QString&, const QString&) override { reported = true; }
+    bool ask(const QString&, const QString&, const QString&, const QString&) override
+    {
+        return false;
+    }
+    bool reported = false;
+};
+} // namespace
+
+bool PrintController::ClosePrintSetting()
 {
-    if (print_)
-        print_->CloseApp();
+    if (!print_)
+        return true;
+    QuitAlerts quit;
+    print_->setPlatform(nullptr, &quit);
+    print_->CloseApp();
+    services_->attach(*print_);
+    return !quit.reported;
 }
 
 void PrintController::AddPrintItem()

@@ -42,7 +42,9 @@ public:
     // Made when the window opens: the page setup is read then and written
     // when it closes.
     void InitPrintSetting();
-    void ClosePrintSetting();
+    // Writes the page-setup file; false when it could not be kept. The
+    // window's quit names it in its one alert.
+    bool ClosePrintSetting();
     // Replaces Qt's page-setup and print dialogs (tests answer them).
     void setPrintDialogs(std::unique_ptr<PrintDialogs> dialogs);
 

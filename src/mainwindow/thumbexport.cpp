@@ -1,6 +1,7 @@
 #include "mainwindow/thumbexport.h"
 
 #include "app/cautionalert.h"
+#include "app/thumbextraction.h"
 #include "browser/itempicture.h"
 #include "core/filenames.h"
 #include "core/globals.h"
@@ -12,16 +13,17 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <algorithm>
 
 namespace {
 
 const QString kNotWritten = QStringLiteral("書き出しは行われません。");
 
-bool isOriginal(const QString& path, const ItemList& items)
+ThumbFiles::Originals originalsOf(const ItemList& items)
 {
-    return std::any_of(items.begin(), items.end(),
-                       [&](const ItemRecord& r) { return ThumbFiles::sameFile(path, r.path); });
+    QStringList paths;
+    for (const ItemRecord& r : items)
+        paths << r.path;
+    return ThumbFiles::Originals(paths);
 }
 
 void refuseOriginal(QWidget* parent)
@@ -36,25 +38,38 @@ void reportFailure(QWidget* parent)
                           kNotWritten);
 }
 
+// A chosen file that could not be written (a full disk, a link): named, so
+// that the user knows which one; an earlier file of that name is kept whole.
+void reportNotWritten(QWidget* parent, const QString& path)
+{
+    Globals::gCautionDlg1(parent, QStringLiteral("サムネイルの書き出しに失敗しました。"),
+                          QStringLiteral("「%1」を書き込めませんでした。").arg(QFileInfo(path).fileName())
+                              + kNotWritten);
+}
+
 // The save dialog of the Exif form, refusing the grid's own pictures.
 class GuardedAsker : public ThumbSaveAsker {
 public:
     GuardedAsker(ThumbExportUi& ui, const ItemList& items, QWidget* parent)
-        : ui_(ui), items_(items), parent_(parent) {}
+        : ui_(ui), originals_(originalsOf(items)), parent_(parent) {}
     QString askSavePath(const QString& suggestedName, Kind kind) override
     {
         const QString path = ui_.askExifPath(suggestedName, kind);
-        if (!path.isEmpty() && isOriginal(path, items_)) {
+        if (!path.isEmpty() && originals_.contains(path)) {
             refuseOriginal(parent_);
             return {};
         }
+        chosen_ = path;
         return path;
     }
+    // The file the user chose; empty when none was.
+    const QString& chosen() const { return chosen_; }
 
 private:
     ThumbExportUi& ui_;
-    const ItemList& items_;
+    const ThumbFiles::Originals originals_;
     QWidget* parent_;
+    QString chosen_;
 };
 
 QByteArray encode(const QImage& picture, const QByteArray& format)
@@ -76,6 +91,19 @@ bool writeChosen(const QString& path, const QByteArray& data)
     if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
         return ThumbFiles::replaceExisting(path, data);
     return ThumbFiles::writeNew(path, data) == ThumbFiles::WriteResult::Written;
+}
+
+// A save dialog that adds ".jpg" itself to a name typed without one, so that
+// its own question about replacing a file sees the name that is written.
+QString askSave(QWidget* parent, const QString& suggestedName, const QStringList& filters,
+                const QString& suffix)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(suffix);
+    dialog.selectFile(suggestedName);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 } // namespace
@@ -141,8 +169,12 @@ void ThumbExport::exportExifForm(const ItemList& items, const ItemRecord& item)
     reader.fitem = item.path;
     GuardedAsker asker(ui_, items, parent_);
     reader.SaveThumbNail(asker);
-    if (!reader.ret)
+    if (reader.ret)
+        return;
+    if (asker.chosen().isEmpty())
         reportFailure(parent_);
+    else
+        reportNotWritten(parent_, asker.chosen());
 }
 
 void ThumbExport::exportPicture(const ItemList& items, const ItemRecord& item, int mode)
@@ -152,18 +184,24 @@ void ThumbExport::exportPicture(const ItemList& items, const ItemRecord& item, i
     if (path.isEmpty())
         return;
     QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
-    if (mode == Jpeg || format.isEmpty()) {
-        if (format.isEmpty())
-            path += QStringLiteral(".jpg");
+    const bool suffixAdded = format.isEmpty();
+    if (suffixAdded)
+        path += QStringLiteral(".jpg");
+    if (mode == Jpeg || suffixAdded)
         format = "jpeg";
-    }
-    if (isOriginal(path, items)) {
+    if (originalsOf(items).contains(path)) {
         refuseOriginal(parent_);
         return;
     }
-    if (!QImageWriter::supportedImageFormats().contains(format == "jpg" ? "jpeg" : format)
-        || !writeChosen(path, encode(ItemPicture::render(item), format)))
+    // The dialog asked about the name without ".jpg", if at all.
+    const QFileInfo target(path);
+    if (suffixAdded && (target.exists() || target.isSymLink())
+        && !ThumbExtraction::askReplace(parent_, target.fileName()))
+        return;
+    if (!QImageWriter::supportedImageFormats().contains(format == "jpg" ? "jpeg" : format))
         reportFailure(parent_);
+    else if (!writeChosen(path, encode(ItemPicture::render(item), format)))
+        reportNotWritten(parent_, path);
 }
 
 std::unique_ptr<ExportAllJob> ThumbExport::ExportThumbNailAll(const ItemList& items)
@@ -176,6 +214,13 @@ std::unique_ptr<ExportAllJob> ThumbExport::ExportThumbNailAll(const ItemList& it
 
 void ThumbExport::reportFinished(const ExportAllResult& result, QWidget* parent)
 {
+    // A run that finds every name taken writes nothing: say so, and why.
+    if (result.skipped > 0)
+        Globals::gCautionDlg1(
+            parent, QStringLiteral("同じ名前のファイルがあるサムネイルは書き出しませんでした。"),
+            QStringLiteral("%1 個のサムネイルは、書き出し先に同じ名前のファイルがあるため"
+                           "書き出しませんでした。いまあるファイルはそのまま残ります。")
+                .arg(result.skipped));
     if (result.failed > 0)
         Globals::gCautionDlg1(parent, QStringLiteral("サムネイルの書き出しに失敗しました。"),
                               QStringLiteral("%1 個のファイルを書き出せませんでした。")
@@ -192,8 +237,8 @@ QString DialogThumbExportUi::askExifPath(const QString& suggestedName, ThumbSave
 
 QString DialogThumbExportUi::askJpegPath(const QString& suggestedName)
 {
-    return QFileDialog::getSaveFileName(parent_, QString(), suggestedName,
-                                        QStringLiteral("JPEG (*.jpg *.jpeg *.jpe)"));
+    return askSave(parent_, suggestedName, {QStringLiteral("JPEG (*.jpg *.jpeg *.jpe)")},
+                   QStringLiteral("jpg"));
 }
 
 QString DialogThumbExportUi::askPicturePath(const QString& suggestedName)
@@ -202,8 +247,7 @@ QString DialogThumbExportUi::askPicturePath(const QString& suggestedName)
     for (const QByteArray& f : QImageWriter::supportedImageFormats())
         filters << QStringLiteral("%1 (*.%2)").arg(QString::fromLatin1(f).toUpper(),
                                                    QString::fromLatin1(f));
-    return QFileDialog::getSaveFileName(parent_, QString(), suggestedName,
-                                        filters.join(QStringLiteral(";;")));
+    return askSave(parent_, suggestedName, filters, QStringLiteral("jpg"));
 }
 
 QString DialogThumbExportUi::askFolder()

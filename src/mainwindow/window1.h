@@ -212,7 +212,7 @@ private:
     void RegistNotification();
     void AutoSelect();
     void InitPrintSetting();
-    void ClosePrintSetting();
+    bool ClosePrintSetting();
     void UnmountCam();
     void RemakeList();
 
@@ -225,7 +225,10 @@ private:
     void CustomizeToolbar();
     static void BringAllToFront();
     void ToggleZoom();
-    void saveToolbarLayout() const;
+    // False when it could not be written; the quit then tries again.
+    bool saveToolbarLayout();
+    // One alert at the quit naming the settings that could not be kept.
+    void reportLostSettings(const QStringList& lost) const;
 
     CommandInputs currentInputs() const;
     void applyStates(const CommandStates& s);
@@ -272,6 +275,7 @@ private:
     // Toolbar and scroll bar colouring.
     CocoaToolBar* toolbar_ = nullptr;
     bool toolbarShown_ = true;
+    bool toolbarUnsaved_ = false;   // its last write failed
     std::unique_ptr<ToolbarCustomizer> customizer_;
     ScrollbarBGcolor* gridScrollStyle_ = nullptr;
     ScrollbarBGcolor* listScrollStyle_ = nullptr;

@@ -208,9 +208,9 @@ void Window1::InitPrintSetting()
     print_->InitPrintSetting();
 }
 
-void Window1::ClosePrintSetting()
+bool Window1::ClosePrintSetting()
 {
-    print_->ClosePrintSetting();
+    return print_->ClosePrintSetting();
 }
 
 void Window1::AddPrintItem()

@@ -2,14 +2,17 @@
 #include "mainwindow/window1.h"
 
 #include "app/app.h"
+#include "app/cautionalert.h"
 #include "core/globals.h"
 #include "core/preferences.h"
 #include "app/menubar.h"
 #include "mainwindow/geometry.h"
 #include "platform/bridges.h"
+#include "platform/standardfolders.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
@@ -104,10 +107,32 @@ void Window1::Event_CancelClose()
     prefs.setValue(prefWinWidth, frame.width());
     prefs.setValue(prefWinHeight, frame.height());
     prefs.setValue(prefSplitX, splitX_);
-    ClosePrintSetting();
+    // A settings folder deleted while the application ran is made again
+    // before anything is written into it, the page setup included.
+    QDir().mkpath(Platform::preferencesFolder());
+    QStringList lost;
+    if (!ClosePrintSetting())
+        lost << QStringLiteral("用紙設定");
     UnmountCam();
-    if (App* app = App::instance())
-        app->CloseApp();
+    if (toolbarUnsaved_ && !saveToolbarLayout())
+        lost << QStringLiteral("ツールバーの配置");
+    if (App* app = App::instance(); app && !app->CloseApp())
+        lost.prepend(QStringLiteral("環境設定"));
+    reportLostSettings(lost);
+}
+
+void Window1::reportLostSettings(const QStringList& lost) const
+{
+    if (lost.isEmpty())
+        return;
+    QStringList quoted;
+    for (const QString& name : lost)
+        quoted << QStringLiteral("「%1」").arg(name);
+    Globals::gCautionDlg1(
+        nullptr, QStringLiteral("%1を保存できませんでした。").arg(quoted.join(u'、')),
+        QStringLiteral("設定フォルダ（%1）に書き込めません。ディスクの空きが足りないか、"
+                       "書き込みが許されていません。前回保存した内容はそのまま残ります。")
+            .arg(QDir::toNativeSeparators(Platform::preferencesFolder())));
 }
 
 void Window1::changeEvent(QEvent* event)

@@ -70,7 +70,8 @@ void Window1::setToolbarCustomizer(std::unique_ptr<ToolbarCustomizer> customizer
     customizer_ = std::move(customizer);
 }
 
-void Window1::saveToolbarLayout() const
+bool Window1::saveToolbarLayout()
 {
-    toolbarStore().save({toolbar_->layoutIdentifiers(), toolbarShown_});
+    toolbarUnsaved_ = !toolbarStore().save({toolbar_->layoutIdentifiers(), toolbarShown_});
+    return !toolbarUnsaved_;
 }

@@ -6,8 +6,11 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace Platform {
 
@@ -35,11 +38,18 @@ bool isRegularFile(const QString& path)
 
 std::optional<QByteArray> readSettingsFile(const QString& path, qint64 maxSize)
 {
-    if (!isRegularFile(path) || QFileInfo(path).size() > maxSize)
+    // Opened without waiting, then checked on the open descriptor: a check by
+    // name before the opening lets a FIFO swapped in between block it.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    struct stat st {};
+    QFile f;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maxSize
+        || !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return std::nullopt;
+    }
     // The file may have grown since the size was taken.
     QByteArray data = f.read(maxSize + 1);
     if (data.size() > maxSize)
@@ -47,7 +57,7 @@ std::optional<QByteArray> readSettingsFile(const QString& path, qint64 maxSize)
     return data;
 }
 
-bool writeSettingsFile(const QString& path, const QByteArray& bytes)
+bool writeWholeFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     // Unbuffered, so that a short write shows here: a buffered one is lost
@@ -59,6 +69,14 @@ bool writeSettingsFile(const QString& path, const QByteArray& bytes)
         return false;
     }
     return file.commit();
+}
+
+bool writeUserFile(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo fi(path);
+    if (fi.isSymLink() || (fi.exists() && !fi.isFile()))
+        return false;
+    return writeWholeFile(path, bytes);
 }
 
 } // namespace Platform

@@ -24,9 +24,20 @@ bool isRegularFile(const QString& path);
 // huge file is not one of ours.
 std::optional<QByteArray> readSettingsFile(const QString& path, qint64 maxSize);
 
-// Replaces a settings file whole, or leaves the earlier one as it was: a
-// short write (a full disk, a file size limit) fails instead of putting a cut
-// file in its place.
-bool writeSettingsFile(const QString& path, const QByteArray& bytes);
+// Writes a file whole, or leaves the earlier one as it was: a short write (a
+// full disk, a file size limit) fails instead of putting a cut file in its
+// place. A link is followed, as the user's settings may live elsewhere.
+bool writeWholeFile(const QString& path, const QByteArray& bytes);
+
+// The settings files' name for writeWholeFile.
+inline bool writeSettingsFile(const QString& path, const QByteArray& bytes)
+{
+    return writeWholeFile(path, bytes);
+}
+
+// A file of the user's (an exported thumbnail): new, or replacing an existing
+// regular file, whole or not at all; never through a symbolic link, never
+// over anything but a regular file.
+bool writeUserFile(const QString& path, const QByteArray& bytes);
 
 } // namespace Platform

@@ -66,9 +66,10 @@ TEST(StartUp, SettingsThatAreNotRegularFilesAreIgnored)
     QTemporaryDir home;
     const QString folder = home.filePath(QStringLiteral("Zizuvarore"));
     QDir().mkpath(folder);
-    // Opening a FIFO for reading waits for a writer that never comes.
-    ASSERT_EQ(mkfifo(QFile::encodeName(folder + QStringLiteral("/MySampleToolbar")).constData(), 0600), 0);
-    QDir().mkpath(folder + QStringLiteral("/pref2"));
+    // Opening a FIFO for reading waits for a writer that never comes. The
+    // quit replaces pref2 whole; the toolbar file, unchanged, stays a folder.
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder + QStringLiteral("/pref2")).constData(), 0600), 0);
+    QDir().mkpath(folder + QStringLiteral("/MySampleToolbar"));
     const QString plain = home.filePath(QStringLiteral("note.txt"));
     QFile(plain).open(QIODevice::WriteOnly);
 

@@ -4,6 +4,8 @@
 #include "support/fakecautionalert.h"
 #include "support/jpegwriter.h"
 #include "support/filebytes.h"
+#include "support/exfatvolume.h"
+#include "support/filesizelimit.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -191,4 +193,61 @@ TEST_F(ExtractionFixture, AnUnwritableDestinationIsReportedOnce)
     EXPECT_EQ(r.failed, 2);
     ASSERT_EQ(alerts.shown.size(), 1);
     EXPECT_EQ(alerts.shown[0].message, "サムネイルの書き出しに失敗しました。");
+}
+
+// A camera card: exFAT matches IMG_0001.jpg to the photo IMG_0001.JPG, so a
+// thumbnail of that name would replace the photo. Whatever the user answers,
+// and by whatever spelling the folders were given, the photos stay.
+TEST(ExtractionOnACard, ThePhotosAreNeverReplacedByTheirThumbnails)
+{
+    fixture::ExfatVolume card;
+    if (!card.mounted())
+        GTEST_SKIP() << card.skipReason().toStdString();
+    ASSERT_TRUE(QDir().mkpath(card.path("DCIM/100CANON")));
+    for (const char* n : {"IMG_0001.JPG", "IMG_0002.JPG"})
+        writePicture(card.path(QStringLiteral("DCIM/100CANON/") + n));
+    const auto before = snapshot(card.path("DCIM/100CANON"));
+    const PictureTypeMatcher matcher{QStringList{"JPEG:jpe;jpeg;jpg"}};
+    struct Case { const char* opened; const char* chosen; };
+    for (const Case c : {Case{"DCIM/100CANON", "DCIM/100CANON"}, Case{"dcim/100canon", "DCIM/100CANON"},
+                         Case{"DCIM/100CANON", "dcim/100Canon"}}) {
+        SCOPED_TRACE(std::string(c.opened) + " -> " + c.chosen);
+        FakeCautionAlert alerts;   // would answer 置き換える to every question
+        const ExtractionResult r = ThumbExtraction::run(
+            card.path(c.opened), matcher, false, [&] { return card.path(c.chosen); }, nullptr);
+        EXPECT_EQ(r.written, 0);
+        EXPECT_EQ(r.originals, 2);
+        ASSERT_EQ(alerts.shown.size(), 1);
+        EXPECT_EQ(alerts.shown[0].message, "元の画像と同じ名前のサムネイルは書き出しませんでした。");
+        EXPECT_EQ(snapshot(card.path("DCIM/100CANON")), before);
+    }
+
+    // Another folder of the card takes the thumbnails as new files.
+    ASSERT_TRUE(QDir().mkpath(card.path("thumbs")));
+    FakeCautionAlert alerts;
+    const ExtractionResult r = ThumbExtraction::run(
+        card.path("DCIM/100CANON"), matcher, false, [&] { return card.path("thumbs"); }, nullptr);
+    EXPECT_EQ(r.written, 2);
+    EXPECT_EQ(QDir(card.path("thumbs")).entryList(QDir::Files),
+              (QStringList{"IMG_0001.jpg", "IMG_0002.jpg"}));
+}
+
+// On a full disk a replaced thumbnail keeps the earlier file whole, and the
+// run says that it could not write it.
+TEST_F(ExtractionFixture, AFullDiskKeepsTheFileItWouldReplace)
+{
+    writePicture(in("a.jpg"));
+    const QByteArray earlier(4000, 'e');
+    fixture::writeBytes(out("a.jpg"), earlier);
+    ExtractionResult r;
+    {
+        const fixture::FileSizeLimit full(64);
+        r = ThumbExtraction::run(src.path(), matcher, false, chooseDst, nullptr);
+    }
+    EXPECT_EQ(r.written, 0);
+    EXPECT_EQ(r.failed, 1);
+    EXPECT_EQ(fixture::readBytes(out("a.jpg")), earlier);
+    ASSERT_EQ(alerts.shown.size(), 2);   // the question, then the failure
+    EXPECT_EQ(alerts.shown[1].message, "サムネイルの書き出しに失敗しました。");
+    EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.jpg"});
 }

@@ -5,11 +5,13 @@
 #include "support/fakecautionalert.h"
 #include "support/jpegwriter.h"
 #include "support/filebytes.h"
+#include "support/filesizelimit.h"
 
 #include <QClipboard>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -235,6 +237,68 @@ TEST_F(ExportFixture, ExportOfAllStoppedOrCancelled)
     ItemList none;
     ui.answers << dst.path();
     EXPECT_EQ(exporter.ExportThumbNailAll(none)->progressMaximum(), 0);
+}
+
+// A name typed without an extension gets ".jpg" after the dialog's own
+// question about replacing a file: an existing file of the final name is
+// asked about again, and kept when the user says スキップ.
+TEST_F(ExportFixture, ANameWithoutExtensionAsksBeforeReplacingItsJpeg)
+{
+    add("a.jpg");
+    for (const int mode : {ThumbExport::Jpeg, ThumbExport::SaveAs}) {
+        SCOPED_TRACE(mode);
+        alerts.shown.clear();
+        fixture::writeBytes(out("holiday.jpg"), "holiday");
+        ui.answers << out("holiday") << out("holiday");
+        alerts.answers = {AlertAnswer::Cancel, AlertAnswer::Action};
+        exporter.ExportThumbNail(mode, items, {0, 1});
+        ASSERT_EQ(alerts.shown.size(), 1);
+        EXPECT_EQ(alerts.shown[0].message, "「holiday.jpg」はすでに存在します。置き換えますか?");
+        EXPECT_EQ(fixture::readBytes(out("holiday.jpg")), "holiday");
+        exporter.ExportThumbNail(mode, items, {0, 1});   // 置き換える
+        EXPECT_EQ(alerts.shown.size(), 2);
+        EXPECT_EQ(QImageReader(out("holiday.jpg")).format(), "jpeg");
+    }
+}
+
+// On a full disk a replaced file is kept whole, and the export names the file
+// it could not write: the JPEG export and the Exif form alike.
+TEST_F(ExportFixture, AFullDiskKeepsTheFileBeingReplaced)
+{
+    add("a.jpg");
+    const QByteArray earlier(4000, 'e');
+    for (const int mode : {ThumbExport::Jpeg, ThumbExport::ExifForm}) {
+        SCOPED_TRACE(mode);
+        alerts.shown.clear();
+        fixture::writeBytes(out("thumb.jpg"), earlier);
+        ui.answers << out("thumb.jpg");
+        {
+            const fixture::FileSizeLimit full(64);
+            exporter.ExportThumbNail(mode, items, {0, 1});
+        }
+        EXPECT_EQ(fixture::readBytes(out("thumb.jpg")), earlier);
+        ASSERT_EQ(alerts.shown.size(), 1);
+        EXPECT_EQ(alerts.shown[0].message, "サムネイルの書き出しに失敗しました。");
+        EXPECT_EQ(alerts.shown[0].explanation, "「thumb.jpg」を書き込めませんでした。書き出しは行われません。");
+        EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"thumb.jpg"});
+    }
+}
+
+// The Exif form refuses a chosen name that is a link, as the other exports
+// do: the file it points to stays as it was.
+TEST_F(ExportFixture, ExifFormNeverWritesThroughALink)
+{
+    add("a.jpg");
+    QTemporaryDir elsewhere;
+    const QString victim = QDir(elsewhere.path()).filePath("victim.jpg");
+    fixture::writeBytes(victim, "keep me");
+    ASSERT_TRUE(QFile::link(victim, out("thumb.jpg")));
+    ui.answers << out("thumb.jpg");
+    exporter.ExportThumbNail(ThumbExport::ExifForm, items, {0, 1});
+    EXPECT_EQ(fixture::readBytes(victim), "keep me");
+    EXPECT_TRUE(QFileInfo(out("thumb.jpg")).isSymLink());
+    ASSERT_EQ(alerts.shown.size(), 1);
+    EXPECT_EQ(alerts.shown[0].message, "サムネイルの書き出しに失敗しました。");
 }
 
 TEST_F(ExportFixture, ClipboardTakesOnlyOneThumbnailOfTheExifData)

@@ -66,11 +66,19 @@ TEST(Window1Export, ToolbarFollowsTheGridAndExportOfAllRunsOnTheWorker)
                   (QStringList{"IMG_0001.jpg", "IMG_0002.jpg", "IMG_0003.jpg"}));
         EXPECT_EQ(QImageReader(QDir(dst.path()).filePath("IMG_0001.jpg")).size(), QSize(160, 120));
 
-        // A second run finds every name taken and replaces nothing.
+        EXPECT_TRUE(alerts.shown.isEmpty());
+
+        // A second run finds every name taken, replaces nothing and says so.
         EXPECT_TRUE(w._FileExportJpegAll_Action());
         loader.waitForFinished();
+        QCoreApplication::processEvents();
         EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files).size(), 3);
-        EXPECT_TRUE(alerts.shown.isEmpty());
+        ASSERT_EQ(alerts.shown.size(), 1);
+        EXPECT_EQ(alerts.shown[0].message, "同じ名前のファイルがあるサムネイルは書き出しませんでした。");
+        EXPECT_EQ(alerts.shown[0].explanation,
+                  "3 個のサムネイルは、書き出し先に同じ名前のファイルがあるため書き出しませんでした。"
+                  "いまあるファイルはそのまま残ります。");
+        alerts.shown.clear();
 
         // Nothing selected: the single exports do nothing.
         EXPECT_TRUE(w._FileExportJpeg_Action());

@@ -92,4 +92,19 @@ TEST_F(Window1PrintTest, PageSetupAndPrintFromTheCommandsSurviveARestart)
     EXPECT_TRUE(alerts.shown.isEmpty());
 }
 
+// A settings folder deleted while the application runs is made again at the
+// quit before the page setup is written, so a kept page setup is not lost.
+TEST_F(Window1PrintTest, AKeptPageSetupSurvivesItsFolderBeingDeleted)
+{
+    FakeCautionAlert alerts;
+    Window1* w = open();
+    w->toolbarAction(601)->trigger();
+    const QByteArray text = w->pPrintSetting()->pPrintSetup.value("SetupString").toString().toUtf8();
+    ASSERT_FALSE(text.isEmpty());
+    ASSERT_TRUE(QDir(homePath("config/Zizuvarore")).removeRecursively());
+    closeWindow(w);
+    EXPECT_EQ(PageSetupFile::read(setupFile()).text, text);
+    EXPECT_TRUE(alerts.shown.isEmpty());
+}
+
 } // namespace
