@@ -15,6 +15,7 @@
 #include "printui/fakeprintdialogs.h"
 #include "support/fakecautionalert.h"
 #include "support/filebytes.h"
+#include "support/smalltmpfs.h"
 #include "support/windowtesthome.h"
 
 #include <QAction>
@@ -22,11 +23,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/mount.h>
-#include <unistd.h>
 
 namespace {
 
@@ -40,49 +36,12 @@ public:
     }
 };
 
-// A tmpfs mounted over a folder for the test's lifetime.
-class SmallTmpfs {
-public:
-    explicit SmallTmpfs(const QString& folder) : folder_(QFile::encodeName(folder))
-    {
-        if (::mount("tmpfs", folder_.constData(), "tmpfs", 0, "size=256k") != 0)
-            why_ = QStringLiteral("cannot mount a tmpfs: %1").arg(QString::fromLocal8Bit(strerror(errno)));
-    }
-    ~SmallTmpfs()
-    {
-        if (why_.isEmpty() && ::umount(folder_.constData()) != 0)
-            ::umount2(folder_.constData(), MNT_DETACH);
-    }
-    SmallTmpfs(const SmallTmpfs&) = delete;
-    SmallTmpfs& operator=(const SmallTmpfs&) = delete;
-    bool mounted() const { return why_.isEmpty(); }
-    QString skipReason() const { return why_; }
-
-    // Writes a filler file until the disk is full.
-    void fill() const
-    {
-        const int fd = ::open((folder_ + "/filler").constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        ASSERT_GE(fd, 0);
-        const QByteArray block(4096, 'f');
-        while (::write(fd, block.constData(), block.size()) > 0) {
-        }
-        const QByteArray byte(1, 'f');
-        while (::write(fd, byte.constData(), 1) > 0) {
-        }
-        ::close(fd);
-    }
-
-private:
-    QByteArray folder_;
-    QString why_;
-};
-
 class QuitTest : public fixture::WindowTestHome {};
 
 TEST_F(QuitTest, SettingsThatCannotBeKeptAreNamedInOneAlert)
 {
     ASSERT_NE(App::instance(), nullptr);
-    SmallTmpfs disk(homePath("config"));
+    const fixture::SmallTmpfs disk(homePath("config"), 64, "256k");
     if (!disk.mounted())
         GTEST_SKIP() << disk.skipReason().toStdString();
     const QString folder = homePath("config/Zizuvarore");
@@ -102,7 +61,7 @@ TEST_F(QuitTest, SettingsThatCannotBeKeptAreNamedInOneAlert)
     w->printing().setPrintDialogs(std::make_unique<FakePrintDialogs>());
     w->show();
     w->toolbarAction(601)->trigger();   // a page setup for this session
-    disk.fill();
+    ASSERT_TRUE(disk.fill());
     FakeCautionAlert alerts;
     // The session changes the toolbar and a preference too; nothing can be written.
     w->setToolbarCustomizer(std::make_unique<MovedItems>());
