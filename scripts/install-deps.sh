@@ -16,6 +16,8 @@ packages=(
   desktop-file-utils ccache
   # xdg-open: the help, read-me and home-page commands hand their pages to it
   xdg-utils
+  # bindfs: the tests' volume that answers and then stops (a FUSE daemon they pause)
+  bindfs
 )
 
 missing=()
