@@ -2,10 +2,19 @@
 
 #include <QCoreApplication>
 
+namespace {
+// A job that has not reached its next unit of work by then waits in the
+// kernel; a scan between two files takes far less.
+constexpr int kStopPatienceMs = 500;
+} // namespace
+
 JobRunner::JobRunner(QObject* parent) : QObject(parent)
 {
     timer_.setInterval(10);
     connect(&timer_, &QTimer::timeout, this, &JobRunner::onTick);
+    stopPatience_.setSingleShot(true);
+    stopPatience_.setInterval(kStopPatienceMs);
+    connect(&stopPatience_, &QTimer::timeout, this, &JobRunner::onStopOverdue);
 }
 
 JobRunner::~JobRunner()
@@ -15,6 +24,7 @@ JobRunner::~JobRunner()
 
 void JobRunner::leaveBehind()
 {
+    stopPatience_.stop();
     if (run_)
         run_->ctl.stop = true;
     run_.reset();
@@ -57,8 +67,24 @@ void JobRunner::start(std::unique_ptr<WorkerJob> job)
 
 void JobRunner::requestStop()
 {
-    if (run_)
-        run_->ctl.stop = true;
+    if (!run_)
+        return;
+    run_->ctl.stop = true;
+    if (!stopPatience_.isActive())
+        stopPatience_.start();
+}
+
+void JobRunner::onStopOverdue()
+{
+    if (!run_)
+        return;
+    const int was = mode_;
+    leaveBehind();
+    timer_.stop();
+    mode_ = 0;
+    emit leftBehind(was);
+    if (mode_ == 0)
+        emit ended(was);
 }
 
 void JobRunner::cancel()
@@ -92,6 +118,7 @@ void JobRunner::onWorkerDone(quint64 generation)
     if (generation != generation_ || !run_)
         return;
     timer_.stop();
+    stopPatience_.stop();
     onTick();   // the last figures, so a finished bar shows full
     const std::shared_ptr<Run> done = std::move(run_);
     failed_ = done->failed.load();

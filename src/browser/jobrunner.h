@@ -25,7 +25,9 @@ public:
     void start(std::unique_ptr<WorkerJob> job);
 
     // The stop button: the job ends at its next unit of work and is handed
-    // over with what it has done.
+    // over with what it has done. A job that has not ended within half a
+    // second waits on a volume that stopped answering: it is left behind
+    // (leftBehind) and hands nothing over.
     void requestStop();
 
     // Asks the running job to stop and drops it without handing it over;
@@ -55,8 +57,11 @@ signals:
     // stop) and mode() is 0. The job lives until the
     // emission returns; receivers move its results out.
     void finished(WorkerJob* job);
-    // The progress controls may hide: emitted after finished() and after cancel().
+    // The progress controls may hide: emitted after finished(), after
+    // cancel() and after leftBehind().
     void ended(int mode);
+    // A stopped job did not end in time and was dropped.
+    void leftBehind(int mode);
 
 private:
     // One job and what its worker shares with the window; the worker holds
@@ -69,10 +74,12 @@ private:
 
     void onTick();
     void onWorkerDone(quint64 generation);
+    void onStopOverdue();
     void leaveBehind();
 
     std::shared_ptr<Run> run_;
     QTimer timer_;
+    QTimer stopPatience_;
     quint64 generation_ = 0;
     int mode_ = 0;
     int shownProgress_ = -1;

@@ -15,6 +15,15 @@ ThumbLoader::ThumbLoader(ThumbListModel& model, QObject* parent) : QObject(paren
     connect(&runner_, &JobRunner::progressChanged, this, &ThumbLoader::progressChanged);
     connect(&runner_, &JobRunner::finished, this, &ThumbLoader::onFinished);
     connect(&runner_, &JobRunner::ended, this, &ThumbLoader::onEnded);
+    connect(&runner_, &JobRunner::leftBehind, this, [this](int mode) {
+        // A load that did not stop (its volume does not answer) shows
+        // nothing; a left job's completion is never called.
+        done_ = nullptr;
+        if (mode == FolderLoadJob::kMode) {
+            model_.setLocked(false);
+            model_.clear();
+        }
+    });
 }
 
 ThumbLoader::~ThumbLoader()

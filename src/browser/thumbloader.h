@@ -41,7 +41,9 @@ public:
     template <class Result>
     bool start(std::unique_ptr<ResultJob<Result>> job, std::function<void(Result)> done);
 
-    // "中止": the running job ends at its next unit of work and reports.
+    // "中止": the running job ends at its next unit of work and reports; one
+    // still waiting on a volume that stopped answering half a second later
+    // is dropped, a load leaving the grid empty.
     void requestStop();
     // Stops the worker and leaves it behind; nothing is handed over.
     void cancel();

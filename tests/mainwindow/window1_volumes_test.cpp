@@ -9,6 +9,7 @@
 #include "browser/foldertree.h"
 #include "browser/foldertreecontroller.h"
 #include "browser/foldertreehost.h"
+#include "browser/thumblistmodel.h"
 #include "browser/thumbloader.h"
 #include "browser/volumeprobe.h"
 #include "mainwindow/browsercontroller.h"
@@ -24,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -266,7 +268,15 @@ TEST_F(Window1VolumesTest, ChoosingTheDeadRowThenAnotherFolderThenClosingAnswerA
     EXPECT_EQ(loaded, QStringList{shots()});
     EXPECT_FALSE(w->StaticText1()->isVisible());
 
-    // Closing does not wait for it either.
+    // "中止" ends a load that waits on the volume at once, with an empty grid.
+    clickRow(tree, row);
+    ASSERT_TRUE(loader.busy());
+    EXPECT_LT(timed([&] { QTest::mouseClick(w->PushButton1(), Qt::LeftButton); }), kAnswerMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !loader.busy(); }, int(kAnswerMs)));
+    EXPECT_FALSE(w->StaticText1()->isVisible());
+    EXPECT_EQ(w->browser().model().count(), 0);
+
+    // Closing does not wait for the loads left behind either.
     EXPECT_LT(timed([&] { open.close(); }), kAnswerMs);
     EXPECT_TRUE(dead.intruders().isEmpty()) << dead.intruders().join("; ").toStdString();
 }
