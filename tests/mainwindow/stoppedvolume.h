@@ -53,26 +53,26 @@ inline bool stopProcess(pid_t pid)
 
 class StoppedVolume {
 public:
-    // The source folder lives in the build tree; subfolders are made with
-    // mkpath() before mount().
+    // The source folder lives in the build tree.
     StoppedVolume() : source_(QStringLiteral(KOVARA_BINARY_DIR "/kovara-stop-src-XXXXXX")) {}
     ~StoppedVolume() { unmount(); }
 
     StoppedVolume(const StoppedVolume&) = delete;
     StoppedVolume& operator=(const StoppedVolume&) = delete;
 
-    bool mkpath(const QString& rel) { return source_.isValid() && QDir().mkpath(source_.filePath(rel)); }
-
-    // True when mounted and answering; skipReason() says why not.
-    bool mount()
+    // Mounts with the given folders in it. True when mounted and answering;
+    // skipReason() says why not.
+    bool mount(const QStringList& folders)
     {
+        for (const QString& rel : folders) {
+            if (!source_.isValid() || !QDir().mkpath(source_.filePath(rel))) {
+                why_ = QStringLiteral("cannot make the volume's folders");
+                return false;
+            }
+        }
         const QString bindfs = QStandardPaths::findExecutable(QStringLiteral("bindfs"));
         if (bindfs.isEmpty()) {
             why_ = QStringLiteral("bindfs is not installed (scripts/install-deps.sh brings it)");
-            return false;
-        }
-        if (!source_.isValid()) {
-            why_ = QStringLiteral("cannot make the source folder");
             return false;
         }
         mountPoint_ = makeVolumeFolder("kovara-stop-", &why_);

@@ -284,9 +284,7 @@ TEST_F(Window1VolumesTest, ChoosingTheDeadRowThenAnotherFolderThenClosingAnswerA
 TEST_F(Window1VolumesTest, ExpandingARowOfAVolumeThatStoppedAnswersAtOnce)
 {
     fixture::StoppedVolume volume;
-    volume.mkpath("Trips/Rome");
-    volume.mkpath("Notes");
-    if (!volume.mount())
+    if (!volume.mount({"Trips/Rome", "Notes"}))
         GTEST_SKIP() << volume.skipReason().toStdString();
     OpenWindow open;
     Window1* w = open.window;
@@ -362,9 +360,7 @@ TEST_F(Window1VolumesTest, DISABLED_QuitWithAStoppedCard)
 TEST_F(Window1VolumesTest, QuitsAtOnceWithTheEjectPreferenceOnAndAStoppedCard)
 {
     fixture::StoppedVolume card;
-    card.mkpath("DCIM/100TEST");
-    card.mkpath("Trips/Rome");
-    if (!card.mount())
+    if (!card.mount({"DCIM/100TEST", "Trips/Rome"}))
         GTEST_SKIP() << card.skipReason().toStdString();
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
