@@ -3,16 +3,49 @@
 #include "platform/threadname.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QList>
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
 #include <thread>
 
+namespace {
+
+QEvent::Type deliverEvent()
+{
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
+// Lives on the owner's thread; an event posted to it runs the replies.
+class Mailbox : public QObject {
+public:
+    explicit Mailbox(std::function<void()> deliver) : deliver_(std::move(deliver)) {}
+
+    bool event(QEvent* e) override
+    {
+        if (e->type() != deliverEvent())
+            return QObject::event(e);
+        deliver_();
+        return true;
+    }
+
+private:
+    std::function<void()> deliver_;
+};
+
+} // namespace
+
+// Replies pass through this, under its lock, rather than inside Qt's event
+// queue: what the work wrote is then seen by the owner's thread, also by
+// ThreadSanitizer, which does not see Qt's own locking.
 struct DetachedWork::Outbox::Gate {
     std::mutex mutex;
     std::condition_variable news;
-    QObject* receiver = nullptr;   // null once the receiver has gone
-    quint64 events = 0;            // replies posted and works ended
+    QObject* mailbox = nullptr;   // null once the owner has gone
+    QList<Reply> replies;
+    quint64 events = 0;           // replies posted and works ended
 };
 
 void DetachedWork::Outbox::post(Reply reply) const
@@ -20,30 +53,29 @@ void DetachedWork::Outbox::post(Reply reply) const
     const std::lock_guard<std::mutex> lock(gate_->mutex);
     ++gate_->events;
     gate_->news.notify_all();
-    // Posted under the lock: the receiver cannot go in between, and a call
-    // still queued when it goes goes with it. The receiver takes the lock
-    // too before it runs the reply, so all the work wrote is seen there
-    // (also by ThreadSanitizer, which does not see inside Qt's event queue).
-    if (gate_->receiver && reply) {
-        QMetaObject::invokeMethod(
-            gate_->receiver,
-            [gate = gate_, reply = std::move(reply)] {
-                { const std::lock_guard<std::mutex> seen(gate->mutex); }
-                reply();
-            },
-            Qt::QueuedConnection);
-    }
+    if (!gate_->mailbox || !reply)
+        return;
+    gate_->replies.append(std::move(reply));
+    // Posted under the lock: the mailbox cannot go in between, and an event
+    // still queued when it goes goes with it.
+    if (gate_->replies.size() == 1)
+        QCoreApplication::postEvent(gate_->mailbox, new QEvent(deliverEvent()));
 }
 
-DetachedWork::DetachedWork(QObject* receiver) : gate_(std::make_shared<Outbox::Gate>())
+DetachedWork::DetachedWork()
+    : gate_(std::make_shared<Outbox::Gate>()), mailbox_(std::make_unique<Mailbox>([this] { deliver(); }))
 {
-    gate_->receiver = receiver;
+    gate_->mailbox = mailbox_.get();
 }
 
 DetachedWork::~DetachedWork()
 {
-    const std::lock_guard<std::mutex> lock(gate_->mutex);
-    gate_->receiver = nullptr;
+    QList<Reply> dropped;
+    {
+        const std::lock_guard<std::mutex> lock(gate_->mutex);
+        gate_->mailbox = nullptr;
+        dropped.swap(gate_->replies);
+    }
 }
 
 bool DetachedWork::start(const char* name, std::function<void(const Outbox&)> work)
@@ -67,14 +99,32 @@ bool DetachedWork::start(const char* name, std::function<void(const Outbox&)> wo
     }
 }
 
+void DetachedWork::deliver()
+{
+    // A reply may end the owner, and this object with it.
+    const std::shared_ptr<Outbox::Gate> gate = gate_;
+    QList<Reply> got;
+    {
+        const std::lock_guard<std::mutex> lock(gate->mutex);
+        got.swap(gate->replies);
+    }
+    for (const Reply& r : std::as_const(got)) {
+        {
+            const std::lock_guard<std::mutex> lock(gate->mutex);
+            if (!gate->mailbox)
+                return;
+        }
+        r();
+    }
+}
+
 void DetachedWork::waitUntil(const std::function<bool()>& done)
 {
-    QObject* receiver = gate_->receiver;
     for (;;) {
         // Asked before delivering: what a worker posted before it made done()
         // hold is then delivered too.
         const bool finished = done();
-        QCoreApplication::sendPostedEvents(receiver, QEvent::MetaCall);
+        deliver();
         if (finished || done())
             return;
         std::unique_lock<std::mutex> lock(gate_->mutex);

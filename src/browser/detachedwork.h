@@ -3,9 +3,9 @@
 // dropped, a card reader that stopped answering) runs on a thread that
 // nobody joins: not the window, not its close, not quitting, not a static
 // destructor. The work owns everything it touches; what it has to say goes
-// back to the receiver's thread as replies, which are dropped once the
-// receiver has gone. A receiver that no longer wants a reply (a newer
-// request, a row that went) recognises it by a token of its own.
+// back to the owner's thread as replies, which are dropped once the owner
+// (and with it this object) has gone. An owner that no longer wants a reply
+// (a newer request, a row that went) recognises it by a token of its own.
 
 #include <QObject>
 
@@ -16,10 +16,10 @@ class DetachedWork {
 public:
     using Reply = std::function<void()>;
 
-    // Hands replies from the work to the receiver's thread.
+    // Hands replies from the work to the owner's thread.
     class Outbox {
     public:
-        // Runs reply on the receiver's thread, unless the receiver has gone.
+        // Runs reply on the owner's thread, unless the owner has gone.
         void post(Reply reply) const;
 
     private:
@@ -29,8 +29,9 @@ public:
         std::shared_ptr<Gate> gate_;
     };
 
-    // The receiver owns this object.
-    explicit DetachedWork(QObject* receiver);
+    // Made on the owner's thread, as a member of the owner: replies may
+    // then use the owner.
+    DetachedWork();
     ~DetachedWork();
 
     DetachedWork(const DetachedWork&) = delete;
@@ -45,6 +46,9 @@ public:
     void waitUntil(const std::function<bool()>& done);
 
 private:
+    void deliver();
+
     std::shared_ptr<Outbox::Gate> gate_;
+    std::unique_ptr<QObject> mailbox_;   // wakes the owner's thread
     quint64 seen_ = 0;
 };

@@ -142,7 +142,7 @@ private:
     // Rows whose folder is being listed: row id -> the listing's token.
     QHash<quint64, quint64> listings_;
     quint64 nextListing_ = 0;
-    DetachedWork listers_{this};
+    DetachedWork listers_;
     Platform::MountEvents* mountEvents_ = nullptr;    // not owned
     std::shared_ptr<Platform::EjectRunner> ejector_;
     std::function<void(const QString&)> showMessage_;

@@ -85,5 +85,5 @@ private:
     int shownProgress_ = -1;
     int shownMaximum_ = -1;
     bool failed_ = false;
-    DetachedWork workers_{this};
+    DetachedWork workers_;
 };

@@ -40,5 +40,5 @@ private:
 
     PictureFolderTest test_;
     std::shared_ptr<Queue> queue_;   // shared with the readers
-    DetachedWork readers_{this};
+    DetachedWork readers_;
 };

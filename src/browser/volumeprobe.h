@@ -64,5 +64,5 @@ private:
     QHash<QString, quint64> underWay_;   // mount point -> its look's token
     quint64 nextToken_ = 0;
     Look look_;
-    DetachedWork looks_{this};
+    DetachedWork looks_;
 };
