@@ -21,10 +21,20 @@ QEvent::Type deliverEvent()
 // Lives on the owner's thread; an event posted to it runs the replies.
 class Mailbox : public QObject {
 public:
-    explicit Mailbox(std::function<void()> deliver) : deliver_(std::move(deliver)) {}
+    // posted: the lock under which the events are posted.
+    Mailbox(std::mutex& posted, std::function<void()> deliver)
+        : posted_(posted), deliver_(std::move(deliver))
+    {
+    }
 
     bool event(QEvent* e) override
     {
+        // The event was made on a worker: taken after its lock, so that
+        // reading it follows the making (Qt's own queue is not seen by
+        // ThreadSanitizer).
+        {
+            const std::lock_guard<std::mutex> after(posted_);
+        }
         if (e->type() != deliverEvent())
             return QObject::event(e);
         deliver_();
@@ -32,6 +42,7 @@ public:
     }
 
 private:
+    std::mutex& posted_;
     std::function<void()> deliver_;
 };
 
@@ -63,7 +74,8 @@ void DetachedWork::Outbox::post(Reply reply) const
 }
 
 DetachedWork::DetachedWork()
-    : gate_(std::make_shared<Outbox::Gate>()), mailbox_(std::make_unique<Mailbox>([this] { deliver(); }))
+    : gate_(std::make_shared<Outbox::Gate>()),
+      mailbox_(std::make_unique<Mailbox>(gate_->mutex, [this] { deliver(); }))
 {
     gate_->mailbox = mailbox_.get();
 }

@@ -366,6 +366,9 @@ TEST_F(Window1VolumesTest, QuitsAtOnceWithTheEjectPreferenceOnAndAStoppedCard)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("KOVARA_STOPPED_CARD", card.mountPoint());
     env.insert("KOVARA_STOPPED_DAEMON", QString::number(card.daemon()));
+    // Leak checking at exit first stops every thread, which those waiting
+    // on the stopped card never do.
+    env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0");
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
