@@ -21,6 +21,8 @@ packages=(
   # camera-card tests: an exFAT image (mkfs.exfat) on a loop device (losetup from
   # mount), mounted with exfat-fuse
   exfatprogs exfat-fuse mount
+  # bindfs: the tests' volume that answers and then stops (a FUSE daemon they pause)
+  bindfs
 )
 
 missing=()

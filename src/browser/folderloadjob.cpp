@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-FolderLoadJob::FolderLoadJob(const QString& folder, ScanSettings settings)
-    : folder_(folder), settings_(std::move(settings))
+FolderLoadJob::FolderLoadJob(const QString& folder, ScanSettings settings, bool quietWhenMissing)
+    : folder_(folder), settings_(std::move(settings)), quietWhenMissing_(quietWhenMissing)
 {
     result_.folder = folder_;
 }
@@ -17,7 +17,14 @@ QString FolderLoadJob::statusText() const
 
 void FolderLoadJob::run(Control& ctl)
 {
+    // Tested here, not when the folder is chosen: a volume that stopped
+    // answering keeps this thread waiting, and the window goes on.
     const QFileInfo dir(folder_);
+    if (quietWhenMissing_ && !dir.isDir()) {
+        result_.noFolder = true;
+        ctl.maximum = 0;
+        return;
+    }
     if (!dir.isDir() || !dir.isReadable()) {
         result_.error = QStringLiteral("フォルダーを読み込めませんでした。");
         ctl.maximum = 0;

@@ -12,12 +12,13 @@
 #include "platform/mountevents.h"
 #include "platform/volumesource.h"
 
-#include <QFileInfo>
-
 namespace {
 // A card reader answers within this as a rule; one that has not answered
 // by then does not hold up a card further down the list.
 constexpr int kCardPatienceMs = 2000;
+// How long the window's close waits for the eject tool's answer; a tool
+// stuck on a card that stopped answering goes on alone.
+constexpr int kEjectPatienceMs = 500;
 } // namespace
 
 FolderTreeController::FolderTreeController(FolderTree& tree, const Platform::VolumeSource& volumes,
@@ -70,6 +71,8 @@ void FolderTreeController::InitList()
     marker_->cancelAll();
     tree_.removeAllRows();
     waitingRows_.clear();
+    listings_.clear();
+    openingCard_.reset();
     changeEnabled_ = false;
     QTreeWidgetItem* root = tree_.addRootRow(FolderRow::rootName);
     tree_.setRowExpanded(root, true);
@@ -85,15 +88,53 @@ void FolderTreeController::ExpRow(QTreeWidgetItem* row)
         MakeList(row, rootFolder_);   // appended after the volume rows
         return;
     }
-    const QString path = FolderTree::cell(row, FolderRow::colPath);
-    if (QFileInfo(path).isDir())
-        MakeList(row, path);
+    // A folder that has gone lists nothing: the row expands to no children.
+    MakeList(row, FolderTree::cell(row, FolderRow::colPath));
 }
 
 void FolderTreeController::MakeList(QTreeWidgetItem* parent, const QString& folder)
 {
+    // A folder on a volume that stopped answering keeps its lister waiting,
+    // maybe for good; the row shows no children until it answers.
+    const quint64 rowId = FolderTree::rowId(parent);
+    const quint64 token = ++nextListing_;
+    listings_.insert(rowId, token);
+    const bool began = listers_.start("folder list", [folder, rowId, token, this](
+                                                         const DetachedWork::Outbox& out) {
+        const QList<ListedFolder> folders = FolderListing::subfolders(folder);
+        out.post([this, rowId, token, folders] { onListed(rowId, token, folders); });
+    });
+    if (!began)
+        listings_.remove(rowId);
+}
+
+bool FolderTreeController::listing(const QTreeWidgetItem* row) const
+{
+    return row && listings_.contains(FolderTree::rowId(row));
+}
+
+void FolderTreeController::waitForListings()
+{
+    listers_.waitUntil([this] {
+        for (auto it = listings_.cbegin(); it != listings_.cend(); ++it) {
+            if (tree_.findById(it.key()))
+                return false;
+        }
+        return true;
+    });
+}
+
+void FolderTreeController::onListed(quint64 rowId, quint64 token, const QList<ListedFolder>& folders)
+{
+    const auto it = listings_.constFind(rowId);
+    if (it == listings_.cend() || *it != token)
+        return;   // the row was listed again, or the tree rebuilt
+    listings_.erase(it);
+    QTreeWidgetItem* parent = tree_.findById(rowId);
+    // A row collapsed meanwhile lists its folder afresh when expanded again.
+    if (!parent || !parent->isExpanded())
+        return;
     const bool mark = prepareMarks();
-    const QList<ListedFolder> folders = FolderListing::subfolders(folder);
     for (const ListedFolder& f : folders) {
         QTreeWidgetItem* row = tree_.insertRow(parent, parent->childCount(), f.name, f.hasSubfolder);
         FolderTree::setCell(row, FolderRow::colKind,
@@ -103,6 +144,7 @@ void FolderTreeController::MakeList(QTreeWidgetItem* parent, const QString& fold
         FolderTree::setRowPicture(row, RowIcons::folderPicture(f.path, f.isLink));
         FolderTree::setCell(row, FolderRow::colPath, f.path);
     }
+    continueCard();
 }
 
 void FolderTreeController::MakeListVol(QTreeWidgetItem* root)
@@ -142,7 +184,12 @@ void FolderTreeController::onVolumeAnswered(const VolumeAnswer& answer)
             ++it;
             continue;
         }
-        if (QTreeWidgetItem* row = tree_.findById(it.key())) {
+        QTreeWidgetItem* row = tree_.findById(it.key());
+        // A file bound over a path (containers do so with /etc/hosts) is
+        // in the mount table, but it is no volume.
+        if (row && !answer.isFolder) {
+            tree_.removeRow(row);
+        } else if (row) {
             row->setChildIndicatorPolicy(it->expandable || answer.hasSubfolder
                                              ? QTreeWidgetItem::ShowIndicator
                                              : QTreeWidgetItem::DontShowIndicator);
@@ -232,6 +279,8 @@ void FolderTreeController::onMounted(const QString& mountPoint)
 
 void FolderTreeController::onUnmounted(const QString& mountPoint)
 {
+    // A look still waiting there is for the volume that went.
+    probe_->forget(mountPoint);
     if (gFI == mountPoint)
         gFI.clear();   // a later volume mounted at the same place is no camera card
     const QList<QTreeWidgetItem*> rows = tree_.allRows();
@@ -299,30 +348,51 @@ void FolderTreeController::decideCard()
 void FolderTreeController::openCard(const CameraFolder& card)
 {
     gFI = card.volume;
+    QTreeWidgetItem* selected = tree_.selectedRow();
+    selectedBeforeCard_ = selected ? FolderTree::rowId(selected) : 0;
+    openingCard_ = card;
+    continueCard();
+}
+
+void FolderTreeController::continueCard()
+{
+    if (!openingCard_)
+        return;
+    const QTreeWidgetItem* selected = tree_.selectedRow();
+    if ((selected ? FolderTree::rowId(selected) : 0) != selectedBeforeCard_) {
+        openingCard_.reset();
+        return;
+    }
+    const CameraFolder card = *openingCard_;
     // Rows are found by path: sorting, filtering and expanded rows above
     // would make counted positions point at the wrong folder.
-    QTreeWidgetItem* volumeRow = tree_.findChildByPath(tree_.rootRow(), card.volume);
-    if (!volumeRow || (tree_.rootRow() && !tree_.rootRow()->isExpanded()))
-        return;
-    tree_.setRowExpanded(volumeRow, true);
-    QTreeWidgetItem* dcimRow = tree_.findChildByPath(volumeRow, card.dcim);
-    if (!dcimRow)
-        return;
-    tree_.setRowExpanded(dcimRow, true);
-    if (QTreeWidgetItem* folderRow = tree_.findChildByPath(dcimRow, card.folder))
-        tree_.selectRow(folderRow);
+    QTreeWidgetItem* root = tree_.rootRow();
+    QTreeWidgetItem* row = root && root->isExpanded() ? tree_.findChildByPath(root, card.volume) : nullptr;
+    for (const QString& next : {card.dcim, card.folder}) {
+        if (!row)
+            break;
+        tree_.setRowExpanded(row, true);
+        if (listing(row))
+            return;   // goes on when the row's folder has answered
+        row = tree_.findChildByPath(row, next);
+    }
+    openingCard_.reset();
+    if (row)
+        tree_.selectRow(row);
 }
 
 void FolderTreeController::UnmountCam()
 {
     if (gPref[prefCamEject] == 0)
         return;
-    if (gFI.isEmpty() || !QFileInfo(gFI).isDir())
+    // The mount table, not the card: a card that stopped answering would
+    // hold the window's close.
+    if (!volumes_.isMounted(gFI))
         return;
     stopFollowingMounts();
     if (!ejector_)
         return;
-    const int code = ejector_->eject(gFI);
-    if (code != 0 && showMessage_)
-        showMessage_(CameraCard::ejectFailureText(code));
+    const std::optional<int> code = Platform::ejectWithin(ejector_, gFI, kEjectPatienceMs);
+    if (code && *code != 0 && showMessage_)
+        showMessage_(CameraCard::ejectFailureText(*code));
 }

@@ -5,14 +5,17 @@
 // folder to load whenever the selected row changes.
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "browser/cameracard.h"
+#include "browser/detachedwork.h"
 #include "browser/picturefoldertest.h"
 #include "browser/volumelist.h"
 
@@ -25,6 +28,7 @@ class FolderTree;
 class PictureMarker;
 class QTreeWidgetItem;
 class VolumeProbe;
+struct ListedFolder;
 struct VolumeAnswer;
 
 class FolderTreeController : public QObject {
@@ -47,7 +51,9 @@ public:
     void followMounts(Platform::MountEvents* events);
     void stopFollowingMounts();
 
-    void setEjectRunner(Platform::EjectRunner* runner) { ejector_ = runner; }
+    // Shared with the eject, which may outlast the window when the card
+    // does not answer.
+    void setEjectRunner(std::shared_ptr<Platform::EjectRunner> runner) { ejector_ = std::move(runner); }
     void setMessageSink(std::function<void(const QString&)> sink) { showMessage_ = std::move(sink); }
 
     // Tree building.
@@ -69,6 +75,12 @@ public:
 
     bool changeEnabled() const { return changeEnabled_; }
 
+    // Delivers the listings of expanded rows until none that still has its
+    // row is under way (tests). Blocks for as long as a folder does not
+    // answer.
+    void waitForListings();
+    bool listing(const QTreeWidgetItem* row) const;
+
 signals:
     // The selected row's folder is to be loaded into the grid.
     void folderChosen(const QString& path);
@@ -78,7 +90,10 @@ signals:
 private:
     void ExpRow(QTreeWidgetItem* row);
     void MakeListVol(QTreeWidgetItem* root);
+    // Lists the folder off the main thread; its rows follow as children of
+    // parent when the folder has answered (onListed).
     void MakeList(QTreeWidgetItem* parent, const QString& folder);
+    void onListed(quint64 rowId, quint64 token, const QList<ListedFolder>& folders);
     // name: what the row shows (Platform::volumeDisplayName).
     void insertVolumeRow(QTreeWidgetItem* root, int index, const QString& mountPoint,
                          const QString& name, bool expandable, bool mark);
@@ -90,6 +105,9 @@ private:
     void onVolumeAnswered(const VolumeAnswer& answer);
     void decideCard();
     void openCard(const CameraFolder& card);
+    // The card's rows are expanded and its folder selected as their
+    // listings come in.
+    void continueCard();
 
     FolderTree& tree_;
     VolumeList volumes_;
@@ -117,8 +135,16 @@ private:
     };
     CardSearch search_;
     QTimer cardPatience_;
+    // A card being opened, and the row selected when it was found: a
+    // choice of the user's meanwhile ends the opening.
+    std::optional<CameraFolder> openingCard_;
+    quint64 selectedBeforeCard_ = 0;
+    // Rows whose folder is being listed: row id -> the listing's token.
+    QHash<quint64, quint64> listings_;
+    quint64 nextListing_ = 0;
+    DetachedWork listers_;
     Platform::MountEvents* mountEvents_ = nullptr;    // not owned
-    Platform::EjectRunner* ejector_ = nullptr;        // not owned
+    std::shared_ptr<Platform::EjectRunner> ejector_;
     std::function<void(const QString&)> showMessage_;
     bool changeEnabled_ = false;
 };

@@ -17,7 +17,7 @@
 namespace {
 
 // Taken on the main thread when rows are listed; the workers get copies.
-PictureFolderTest pictureTestNow(const ThumbnailProbe* probe)
+PictureFolderTest pictureTestNow(const std::shared_ptr<const ThumbnailProbe>& probe)
 {
     PictureFolderTest t;
     t.probe = probe;
@@ -39,13 +39,13 @@ FolderTreeHost::FolderTreeHost(FolderTree& tree, QWidget* messageParent)
     : QObject(&tree),
       tree_(tree),
       volumes_(std::make_unique<Platform::SystemVolumeSource>()),
-      ejector_(std::make_unique<Platform::ProcessEjectRunner>()),
-      probe_(std::make_unique<ExifThumbnailProbe>()),
+      ejector_(std::make_shared<Platform::ProcessEjectRunner>()),
+      probe_(std::make_shared<ExifThumbnailProbe>()),
       controller_(std::make_unique<FolderTreeController>(tree, *volumes_))
 {
     controller_->setRootFolder(Platform::desktopFolder());
-    controller_->setPictureTestProvider([probe = probe_.get()] { return pictureTestNow(probe); });
-    controller_->setEjectRunner(ejector_.get());
+    controller_->setPictureTestProvider([probe = probe_] { return pictureTestNow(probe); });
+    controller_->setEjectRunner(ejector_);
     QPointer<QWidget> parent(messageParent);
     controller_->setMessageSink([parent](const QString& text) {
         QMessageBox::information(parent, QString(), text);

@@ -38,8 +38,9 @@ private:
 
     FolderTree& tree_;
     std::unique_ptr<Platform::VolumeSource> volumes_;
-    std::unique_ptr<Platform::EjectRunner> ejector_;
-    std::unique_ptr<ThumbnailProbe> probe_;
+    // Shared with workers that may outlast the window.
+    std::shared_ptr<Platform::EjectRunner> ejector_;
+    std::shared_ptr<const ThumbnailProbe> probe_;
     Platform::MountWatcher* watcher_ = nullptr;         // child object, made on demand
     std::unique_ptr<FolderTreeController> controller_;   // goes before the services
 };

@@ -1,30 +1,33 @@
 #include "browser/jobrunner.h"
 
 #include <QCoreApplication>
-#include <QThread>
+
+namespace {
+// A job that has not reached its next unit of work by then waits in the
+// kernel; a scan between two files takes far less.
+constexpr int kStopPatienceMs = 500;
+} // namespace
 
 JobRunner::JobRunner(QObject* parent) : QObject(parent)
 {
     timer_.setInterval(10);
     connect(&timer_, &QTimer::timeout, this, &JobRunner::onTick);
-    connect(this, &JobRunner::workerDone, this, &JobRunner::onWorkerDone, Qt::QueuedConnection);
+    stopPatience_.setSingleShot(true);
+    stopPatience_.setInterval(kStopPatienceMs);
+    connect(&stopPatience_, &QTimer::timeout, this, &JobRunner::onStopOverdue);
 }
 
 JobRunner::~JobRunner()
 {
-    ctl_.stop = true;
-    if (thread_)
-        thread_->wait();
+    leaveBehind();
 }
 
-void JobRunner::joinAndDrop()
+void JobRunner::leaveBehind()
 {
-    if (thread_) {
-        ctl_.stop = true;
-        thread_->wait();
-        thread_.reset();
-    }
-    job_.reset();
+    stopPatience_.stop();
+    if (run_)
+        run_->ctl.stop = true;
+    run_.reset();
     ++generation_;   // a hand-over still queued for the dropped job is ignored
 }
 
@@ -32,44 +35,62 @@ void JobRunner::start(std::unique_ptr<WorkerJob> job)
 {
     if (!job)
         return;
-    joinAndDrop();
-    ctl_.stop = false;
-    ctl_.end = false;
-    ctl_.progress = 0;
-    ctl_.maximum = -1;
+    leaveBehind();
     failed_ = false;
     shownProgress_ = -1;
     shownMaximum_ = -1;
-    job_ = std::move(job);
-    mode_ = job_->mode();
-    emit started(mode_, job_->statusText(), job_->progressMaximum());
+    auto run = std::make_shared<Run>();
+    run->job = std::move(job);
+    run_ = run;
+    mode_ = run->job->mode();
+    emit started(mode_, run->job->statusText(), run->job->progressMaximum());
 
     const quint64 gen = generation_;
-    WorkerJob* const work = job_.get();
-    thread_.reset(QThread::create([this, work, gen] {
+    timer_.start();
+    const bool began = workers_.start(run->job->threadName(), [run, gen, this](const DetachedWork::Outbox& out) {
         try {
-            work->run(ctl_);
+            run->job->run(run->ctl);
         } catch (...) {
             // A failed job ends like a finished one, so the window never
             // waits forever; the receiver learns of the failure.
-            failed_ = true;
+            run->failed = true;
         }
-        ctl_.end = true;
-        emit workerDone(gen);
-    }));
-    timer_.start();
-    thread_->start();
+        run->ctl.end = true;
+        // Runs on the runner's thread, and only while the runner lives.
+        out.post([this, gen] { onWorkerDone(gen); });
+    });
+    if (!began) {
+        run->failed = true;
+        onWorkerDone(gen);
+    }
 }
 
 void JobRunner::requestStop()
 {
-    ctl_.stop = true;
+    if (!run_)
+        return;
+    run_->ctl.stop = true;
+    if (!stopPatience_.isActive())
+        stopPatience_.start();
+}
+
+void JobRunner::onStopOverdue()
+{
+    if (!run_)
+        return;
+    const int was = mode_;
+    leaveBehind();
+    timer_.stop();
+    mode_ = 0;
+    emit leftBehind(was);
+    if (mode_ == 0)
+        emit ended(was);
 }
 
 void JobRunner::cancel()
 {
     const int was = mode_;
-    joinAndDrop();
+    leaveBehind();
     timer_.stop();
     mode_ = 0;
     if (was != 0)
@@ -78,12 +99,14 @@ void JobRunner::cancel()
 
 void JobRunner::onTick()
 {
-    const int m = ctl_.maximum.load();
+    if (!run_)
+        return;
+    const int m = run_->ctl.maximum.load();
     if (m >= 0 && m != shownMaximum_) {
         shownMaximum_ = m;
         emit rangeChanged(m);
     }
-    const int v = ctl_.progress.load();
+    const int v = run_->ctl.progress.load();
     if (v != shownProgress_) {
         shownProgress_ = v;
         emit progressChanged(v);
@@ -92,25 +115,21 @@ void JobRunner::onTick()
 
 void JobRunner::onWorkerDone(quint64 generation)
 {
-    if (generation != generation_ || !job_)
+    if (generation != generation_ || !run_)
         return;
-    thread_->wait();
-    thread_.reset();
     timer_.stop();
+    stopPatience_.stop();
     onTick();   // the last figures, so a finished bar shows full
-    std::unique_ptr<WorkerJob> done = std::move(job_);
+    const std::shared_ptr<Run> done = std::move(run_);
+    failed_ = done->failed.load();
     const int was = mode_;
     mode_ = 0;
-    emit finished(done.get());
+    emit finished(done->job.get());
     if (mode_ == 0)   // a receiver may already have started the next job
         emit ended(was);
 }
 
 void JobRunner::waitForFinished()
 {
-    while (busy()) {
-        if (thread_)
-            thread_->wait();
-        QCoreApplication::sendPostedEvents(this);
-    }
+    workers_.waitUntil([this] { return !busy(); });
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 // Whether one file yields an Exif thumbnail; with noThumb a file with Exif
 // data but no thumbnail counts too. Must be safe to call from any thread.
@@ -14,7 +15,8 @@ public:
 };
 
 struct PictureFolderTest {
-    const ThumbnailProbe* probe = nullptr;
+    // Shared: a test left waiting on a volume keeps its probe.
+    std::shared_ptr<const ThumbnailProbe> probe;
     // Picture-type test on a file name (the enabled picture-type lists).
     std::function<bool(const QString& name)> isPictureName;
     bool noThumb = false;

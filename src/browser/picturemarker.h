@@ -2,12 +2,15 @@
 // Runs the picture-folder test for tree rows on worker threads, so a large
 // folder or a slow volume never freezes the window. Results come back on
 // the main thread keyed by the row id the request carried.
+//
+// The readers are never joined: one may wait for good on a volume that
+// stopped answering. They own the queue they serve; once the marker has
+// gone or cancelled, what they find is dropped.
 
+#include "browser/detachedwork.h"
 #include "browser/picturefoldertest.h"
 
 #include <QObject>
-#include <QThreadPool>
-#include <atomic>
 #include <memory>
 
 class PictureMarker : public QObject {
@@ -25,14 +28,17 @@ public:
     // Drops every request not yet answered; their results never arrive.
     void cancelAll();
 
-    // Waits for the running requests and delivers their results (tests).
+    // Waits for the requests and delivers their results (tests). Blocks
+    // for as long as a folder does not answer.
     void waitForIdle();
 
 signals:
     void marked(quint64 rowId);
 
 private:
+    struct Queue;
+
     PictureFolderTest test_;
-    std::shared_ptr<std::atomic<int>> generation_;
-    QThreadPool pool_;
+    std::shared_ptr<Queue> queue_;   // shared with the readers
+    DetachedWork readers_;
 };

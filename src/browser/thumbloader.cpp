@@ -15,6 +15,15 @@ ThumbLoader::ThumbLoader(ThumbListModel& model, QObject* parent) : QObject(paren
     connect(&runner_, &JobRunner::progressChanged, this, &ThumbLoader::progressChanged);
     connect(&runner_, &JobRunner::finished, this, &ThumbLoader::onFinished);
     connect(&runner_, &JobRunner::ended, this, &ThumbLoader::onEnded);
+    connect(&runner_, &JobRunner::leftBehind, this, [this](int mode) {
+        // A load that did not stop (its volume does not answer) shows
+        // nothing; a left job's completion is never called.
+        done_ = nullptr;
+        if (mode == FolderLoadJob::kMode) {
+            model_.setLocked(false);
+            model_.clear();
+        }
+    });
 }
 
 ThumbLoader::~ThumbLoader()
@@ -24,21 +33,25 @@ ThumbLoader::~ThumbLoader()
 
 bool ThumbLoader::load(const QString& folder)
 {
-    const QFileInfo fi(folder);
-    if (folder.isEmpty() || !fi.isDir())
+    if (folder.isEmpty())
         return true;
+    // The path alone: whether it names a folder is asked on the worker, as
+    // the volume may not answer.
+    const QString path = QFileInfo(folder).absoluteFilePath();
     if (busy() && runner_.mode() != FolderLoadJob::kMode) {
-        waiting_ = fi.absoluteFilePath();
+        waiting_ = path;
         return false;
     }
-    startLoad(fi.absoluteFilePath());
+    startLoad(path);
     return true;
 }
 
 void ThumbLoader::startLoad(const QString& folder)
 {
     done_ = nullptr;
-    runner_.start(std::make_unique<FolderLoadJob>(folder, ScanSettings::fromPreferences()));
+    // Chosen paths are tested on the worker: one that names no folder
+    // changes nothing.
+    runner_.start(std::make_unique<FolderLoadJob>(folder, ScanSettings::fromPreferences(), true));
 }
 
 void ThumbLoader::clear()
@@ -79,6 +92,8 @@ void ThumbLoader::onFinished(WorkerJob* job)
     const bool failed = runner_.jobFailed();
     if (auto* load = dynamic_cast<FolderLoadJob*>(job)) {
         FolderLoadResult result = load->takeResult();
+        if (result.noFolder && !failed)
+            return;   // the grid keeps what it showed
         if (failed && result.error.isEmpty())
             result.error = QStringLiteral("フォルダーを読み込めませんでした。");
         model_.setItems(std::move(result.items));

@@ -4,12 +4,14 @@
 // thumbnail) whose typed result goes to the caller's completion.
 //
 // Rules:
-// - The latest load wins: a load while a load runs stops and joins it.
+// - The latest load wins: a load while a load runs stops it and leaves it
+//   behind, never joined (it may wait on a volume that stopped answering).
 // - A load, or emptying the grid, while another job runs (an export) never
 //   drops that job: the request waits and runs when the job has ended, the
 //   latest request winning. Starting a job while one runs is refused.
 // - The model is locked while any job runs.
-// - Closing (cancel) stops and joins the worker and forgets waiting requests.
+// - Closing (cancel) stops the worker, leaves it behind and forgets waiting
+//   requests.
 
 #include "browser/folderloadjob.h"
 #include "browser/jobrunner.h"
@@ -29,7 +31,8 @@ public:
     ~ThumbLoader() override;
 
     // Loads a folder into the model. A path that names no folder changes
-    // nothing. Returns false when the load waits for a running job.
+    // nothing (found out on the worker). Returns false when the load waits
+    // for a running job.
     bool load(const QString& folder);
     // Stops any load and empties the model (after a running export).
     void clear();
@@ -38,9 +41,11 @@ public:
     template <class Result>
     bool start(std::unique_ptr<ResultJob<Result>> job, std::function<void(Result)> done);
 
-    // "中止": the running job ends at its next unit of work and reports.
+    // "中止": the running job ends at its next unit of work and reports; one
+    // still waiting on a volume that stopped answering half a second later
+    // is dropped, a load leaving the grid empty.
     void requestStop();
-    // Stops and joins the worker; nothing is handed over.
+    // Stops the worker and leaves it behind; nothing is handed over.
     void cancel();
 
     bool busy() const { return runner_.busy(); }

@@ -9,6 +9,11 @@ void VolumeList::rebuild(int mode)
     list_ = ordered(source_.mountedVolumes(mode == 2), source_.backupVolumePath(), mode);
 }
 
+bool VolumeList::isMounted(const QString& mountPoint) const
+{
+    return !mountPoint.isEmpty() && source_.mountedVolumes(true).contains(mountPoint);
+}
+
 QStringList VolumeList::ordered(QStringList mounted, const QString& backupPath, int mode)
 {
     std::stable_sort(mounted.begin(), mounted.end(), [](const QString& a, const QString& b) {

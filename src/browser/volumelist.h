@@ -19,6 +19,9 @@ public:
     void rebuild(int mode);
 
     const QStringList& mountPoints() const { return list_; }
+    // Whether a volume is mounted now, hidden ones included; asks the
+    // source, never the volume.
+    bool isMounted(const QString& mountPoint) const;
 
     // The ordering rule on its own: sorted without regard to case, the
     // backup volume removed and, in modes 1 and 2, appended last.

@@ -14,9 +14,11 @@
 //   folder load lists its folder there) stores it in ctl.maximum.
 //   An exception that escapes run() is caught by the runner and
 //   ends the job like a normal end.
-// - When run() returns, the runner joins the thread and hands the job back
-//   on the main thread (JobRunner::finished); only then may the main thread
-//   read the job's results, typically by moving them out.
+// - When run() returns, the runner hands the job back on the main thread
+//   (JobRunner::finished); only then may the main thread read the job's
+//   results, typically by moving them out. A job that the runner has left
+//   behind (a newer job, the window closed) is never joined: it may still
+//   run, alone with what it owns, and is destroyed on its own thread.
 
 #include <QString>
 
@@ -24,8 +26,8 @@
 
 class WorkerJob {
 public:
-    // State shared with the main thread. The runner clears it on the main
-    // thread before the worker starts, so a stale end mark never ends a new job.
+    // State shared with the main thread; every job gets one of its own, so
+    // a stale end mark never ends a new job.
     struct Control {
         std::atomic<bool> stop{false};
         std::atomic<bool> end{false};
@@ -38,6 +40,8 @@ public:
     virtual int mode() const = 0;               // 1 folder load, 2 export of all thumbnails
     virtual QString statusText() const = 0;     // shown beside the progress bar
     virtual int progressMaximum() const = 0;    // what is known when the job starts
+    // The worker thread's name, as debuggers and /proc show it (15 bytes).
+    virtual const char* threadName() const { return "browser job"; }
 
     virtual void run(Control& ctl) = 0;
 };

@@ -1,11 +1,48 @@
 #include "platform/ejectrunner.h"
 
 #include "platform/mounttable.h"
+#include "platform/threadname.h"
 
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
 namespace Platform {
+
+std::optional<int> ejectWithin(std::shared_ptr<EjectRunner> runner, const QString& mountPoint,
+                               int patienceMs)
+{
+    struct Outcome {
+        std::mutex mutex;
+        std::condition_variable ended;
+        std::optional<int> code;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    try {
+        std::thread([runner, mountPoint, outcome] {
+            nameThisThread("card eject");
+            int code = ProcessEjectRunner::kFailedToRun;
+            try {
+                code = runner->eject(mountPoint);
+            } catch (...) {
+            }
+            const std::lock_guard<std::mutex> lock(outcome->mutex);
+            outcome->code = code;
+            outcome->ended.notify_all();
+        }).detach();
+    } catch (const std::system_error&) {
+        return runner->eject(mountPoint);   // no thread to be had: wait as ever
+    }
+    std::unique_lock<std::mutex> lock(outcome->mutex);
+    outcome->ended.wait_for(lock, std::chrono::milliseconds(patienceMs),
+                            [&] { return outcome->code.has_value(); });
+    return outcome->code;
+}
 
 EjectCommand ProcessEjectRunner::command(const QString& mountPoint, const QString& device,
                                          const std::function<QString(const QString&)>& findProgram)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace Platform {
 
@@ -16,6 +18,12 @@ public:
     // 0 on success.
     virtual int eject(const QString& mountPoint) = 0;
 };
+
+// Ejects on a thread of its own and waits for the tool's exit code at most
+// patienceMs; nothing when it has not answered by then (a card that stopped
+// answering holds the tool), and the tool goes on alone, owning the runner.
+std::optional<int> ejectWithin(std::shared_ptr<EjectRunner> runner, const QString& mountPoint,
+                               int patienceMs);
 
 struct EjectCommand {
     QString program;      // empty when no tool is available

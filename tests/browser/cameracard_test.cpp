@@ -6,9 +6,11 @@
 #include "browser/volumeprobe.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTest>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -48,8 +50,13 @@ protected:
         mkdir("desk/Work/sub");
     }
 
-    // The volumes are read off the main thread: waits for their answers.
-    void settle() { controller->volumeProbe().waitForIdle(); }
+    // The volumes and folders are read off the main thread: waits for
+    // their answers and for the card's rows they open.
+    void settle()
+    {
+        controller->volumeProbe().waitForIdle();
+        controller->waitForListings();
+    }
 };
 
 TEST_F(CameraTest, FindsTheFirstCameraFolderByPath)
@@ -98,7 +105,7 @@ TEST_F(CameraTest, LinkedFoldersInDcimAreTestedByTheirTargets)
         EXPECT_EQ(QFileInfo(found->folder).canonicalFilePath(), expected) << c.label;
 
         chosen.clear();
-        controller->InitList();
+        initList();
         controller->AutoSelect();
         settle();
         ASSERT_NE(tree.selectedRow(), nullptr) << c.label;
@@ -111,9 +118,9 @@ TEST_F(CameraTest, LinkedFoldersInDcimAreTestedByTheirTargets)
 TEST_F(CameraTest, SelectsTheCameraFolderRowEvenWithRowsExpandedAbove)
 {
     makeCard();
-    controller->InitList();
-    tree.setRowExpanded(child(root(), "A_Disk"), true);
-    tree.setRowExpanded(child(child(root(), "A_Disk"), "DCIM"), true);
+    initList();
+    expand(child(root(), "A_Disk"));
+    expand(child(child(root(), "A_Disk"), "DCIM"));
     gPref[prefCamAutoSelect] = 1;
 
     controller->AutoSelect();
@@ -129,7 +136,7 @@ TEST_F(CameraTest, SelectsTheCameraFolderRowEvenWithRowsExpandedAbove)
 TEST_F(CameraTest, OffPreferenceOrNoCardLeavesEverythingAlone)
 {
     makeCard();
-    controller->InitList();
+    initList();
     controller->AutoSelect();
     settle();
     EXPECT_EQ(tree.selectedRow(), nullptr);
@@ -137,7 +144,7 @@ TEST_F(CameraTest, OffPreferenceOrNoCardLeavesEverythingAlone)
 
     gPref[prefCamAutoSelect] = 1;
     volumes.shown = {path("vols/A_Disk")};
-    controller->InitList();
+    initList();
     controller->AutoSelect();
     settle();
     EXPECT_EQ(tree.selectedRow(), nullptr);
@@ -147,7 +154,7 @@ TEST_F(CameraTest, OffPreferenceOrNoCardLeavesEverythingAlone)
 TEST_F(CameraTest, MountedCardIsOpenedAndForgottenWhenUnmounted)
 {
     volumes.shown = {mkdir("vols/Disk")};
-    controller->InitList();
+    initList();
     gPref[prefCamAutoSelect] = 1;
 
     mkdir("vols/Card/DCIM/100NIKON");
@@ -171,9 +178,10 @@ TEST_F(CameraTest, MountedCardIsOpenedAndForgottenWhenUnmounted)
 TEST_F(CameraTest, EjectSucceedsQuietlyAndStopsFollowingMounts)
 {
     volumes.shown = {mkdir("vols/Disk")};
-    controller->InitList();
+    initList();
     gPref[prefCamEject] = 1;
     gFI = mkdir("vols/Card");
+    volumes.hidden = {gFI};   // still mounted, without a row
 
     controller->UnmountCam();
     EXPECT_EQ(ejector.ejected, QStringList{path("vols/Card")});
@@ -187,6 +195,7 @@ TEST_F(CameraTest, EjectFailureShowsTheExitCode)
 {
     gPref[prefCamEject] = 1;
     gFI = mkdir("vols/Card");
+    volumes.hidden = {gFI};
     ejector.code = 3;
     controller->UnmountCam();
     EXPECT_EQ(messages, QStringList{"error code: 3"});
@@ -195,6 +204,7 @@ TEST_F(CameraTest, EjectFailureShowsTheExitCode)
 TEST_F(CameraTest, NothingIsEjectedWhenOffOrTheCardIsGone)
 {
     gFI = mkdir("vols/Card");
+    volumes.hidden = {gFI};
     controller->UnmountCam();            // preference off
     gPref[prefCamEject] = 1;
     gFI = path("vols/Vanished");
@@ -240,7 +250,7 @@ TEST_F(CameraTest, AVolumeThatDoesNotAnswerIsNoCardAndGetsNothingFromIt)
     gPref[prefMarkGxFolder] = 1;
     gPref[prefCamAutoSelect] = 1;
 
-    controller->InitList();
+    initList();
     controller->AutoSelect();
     QTreeWidgetItem* silent = child(root(), "0_Silent");
     ASSERT_NE(silent, nullptr);
@@ -280,13 +290,58 @@ TEST_F(CameraTest, AnEarlierCardThatAnswersLateStillWins)
     controller->setCardPatience(3600 * 1000);
     gPref[prefCamAutoSelect] = 1;
 
-    controller->InitList();
+    initList();
     controller->AutoSelect();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !controller->volumeProbe().underWay(path("vols/B_Card")); }, 60000));
     EXPECT_TRUE(chosen.isEmpty());
     held.release();
     settle();
     EXPECT_EQ(chosen, QStringList{path("vols/0_Slow/DCIM/100SLOW")});
+}
+
+TEST_F(CameraTest, AVolumeMountedAgainAtTheSamePlaceIsLookedAtAfreshAndTheOldAnswerIsDropped)
+{
+    // A share that stopped answering is unmounted and a card mounted at the
+    // same place; the share's look answers long after, with what the share
+    // held.
+    const QString disk = mkdir("vols/A_Disk");
+    const QString place = mkdir("vols/Share");
+    mkdir("vols/Share/DCIM/100NEW");
+    auto gate = std::make_shared<QSemaphore>();
+    auto first = std::make_shared<std::atomic<bool>>(true);
+    auto answered = std::make_shared<std::atomic<bool>>(false);
+    controller->volumeProbe().setLook([gate, first, answered, place](const QString& mountPoint) {
+        if (mountPoint == place && first->exchange(false)) {
+            gate->acquire();
+            answered->store(true);
+            VolumeAnswer stale;
+            stale.card = CameraFolder{place, place + "/DCIM", place + "/DCIM/100OLD"};
+            return stale;
+        }
+        return VolumeProbe::look(mountPoint);
+    });
+    const auto release = qScopeGuard([gate] { gate->release(); });
+    controller->setCardPatience(3600 * 1000);
+    gPref[prefCamAutoSelect] = 1;
+    volumes.shown = {disk, place};
+    initList();
+
+    volumes.shown = {disk};
+    emit events.unmounted(place);
+    volumes.shown = {disk, place};
+    emit events.mounted(place);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !chosen.isEmpty(); }, 5000));
+    EXPECT_EQ(chosen, QStringList{place + "/DCIM/100NEW"});
+    QTreeWidgetItem* row = child(root(), "Share");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+
+    gate->release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered->load(); }, 5000));
+    QTest::qWait(100);   // its answer is posted and dropped
+    settle();
+    EXPECT_EQ(chosen, QStringList{place + "/DCIM/100NEW"});
+    EXPECT_EQ(gFI, place);
 }
 
 } // namespace

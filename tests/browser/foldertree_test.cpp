@@ -30,7 +30,7 @@ TEST_F(FolderTreeTest, RootRowHoldsVolumesThenDesktopFoldersInNameOrder)
     ASSERT_TRUE(QFile::link(path("elsewhere/Target"), path("desk/shortcut")));
     ASSERT_TRUE(QFile::link(path("elsewhere/missing"), path("desk/broken")));
 
-    controller->InitList();
+    initList();
     controller->volumeProbe().waitForIdle();
 
     ASSERT_NE(root(), nullptr);
@@ -57,7 +57,7 @@ TEST_F(FolderTreeTest, RootRowHoldsVolumesThenDesktopFoldersInNameOrder)
 
     // "inside" has visible subfolders, but only names the tree leaves out.
     QTreeWidgetItem* inside = child(root(), "inside");
-    tree.setRowExpanded(inside, true);
+    expand(inside);
     EXPECT_EQ(inside->childCount(), 0);
 }
 
@@ -67,7 +67,7 @@ TEST_F(FolderTreeTest, EveryRowHasASixteenPixelPicture)
     mkdir("desk/A");
     mkdir("elsewhere/T");
     ASSERT_TRUE(QFile::link(path("elsewhere/T"), path("desk/L")));
-    controller->InitList();
+    initList();
     ASSERT_EQ(root()->childCount(), 3);
     for (int i = 0; i < 3; ++i) {
         const QIcon icon = root()->child(i)->icon(0);
@@ -84,22 +84,22 @@ TEST_F(FolderTreeTest, EveryRowHasASixteenPixelPicture)
 TEST_F(FolderTreeTest, ExpansionListsAfreshAndCollapseDropsChildren)
 {
     mkdir("desk/Trips/2024/June");
-    controller->InitList();
+    initList();
     QTreeWidgetItem* trips = child(root(), "Trips");
     ASSERT_NE(trips, nullptr);
     EXPECT_EQ(trips->childCount(), 0);
 
-    tree.setRowExpanded(trips, true);
+    expand(trips);
     ASSERT_EQ(column(trips, 0), QStringList{"2024"});
     EXPECT_EQ(trips->child(0)->text(FolderRow::colKind), "1");
-    tree.setRowExpanded(trips->child(0), true);
+    expand(trips->child(0));
     EXPECT_EQ(column(trips->child(0), 0), QStringList{"June"});
 
     tree.setRowExpanded(trips, false);
     EXPECT_EQ(trips->childCount(), 0);
 
     mkdir("desk/Trips/2023");
-    tree.setRowExpanded(trips, true);
+    expand(trips);
     EXPECT_EQ(column(trips, 0), (QStringList{"2023", "2024"}));
     EXPECT_FALSE(trips->child(1)->isExpanded());
 }
@@ -107,10 +107,10 @@ TEST_F(FolderTreeTest, ExpansionListsAfreshAndCollapseDropsChildren)
 TEST_F(FolderTreeTest, RowOfAVanishedFolderExpandsToNothing)
 {
     mkdir("desk/Gone/sub");
-    controller->InitList();
+    initList();
     QTreeWidgetItem* gone = child(root(), "Gone");
     ASSERT_TRUE(QDir(path("desk/Gone")).removeRecursively());
-    tree.setRowExpanded(gone, true);
+    expand(gone);
     EXPECT_EQ(gone->childCount(), 0);
 }
 
@@ -130,7 +130,7 @@ TEST_F(FolderTreeTest, PictureMarksFollowThePreferences)
     volumes.shown = {mkdir("vols/Card")};
     touch("vols/Card/g.jpg", "THUMB");
 
-    controller->InitList();
+    initList();
     controller->volumeProbe().waitForIdle();
     controller->marker().waitForIdle();
     const auto mark = [&](const QString& name) { return child(root(), name)->text(FolderRow::colMark); };
@@ -141,14 +141,14 @@ TEST_F(FolderTreeTest, PictureMarksFollowThePreferences)
     EXPECT_EQ(mark("Parent"), "");
 
     gPref[prefNoThumb] = 1;
-    controller->InitList();
+    initList();
     controller->volumeProbe().waitForIdle();
     controller->marker().waitForIdle();
     EXPECT_EQ(mark("ExifOnly"), "1");
 
     gPref[prefMarkGxFolder] = 0;
     probe.calls = 0;
-    controller->InitList();
+    initList();
     controller->volumeProbe().waitForIdle();
     controller->marker().waitForIdle();
     EXPECT_EQ(mark("Shots"), "");
@@ -172,7 +172,7 @@ TEST_F(FolderTreeTest, SelectingARowChoosesItsFolderOnce)
     mkdir("desk/A");
     mkdir("desk/B");
     tree.resize(200, 300);
-    controller->InitList();
+    initList();
     EXPECT_TRUE(chosen.isEmpty());
     EXPECT_EQ(cleared, 0);
 
@@ -199,7 +199,7 @@ TEST_F(FolderTreeTest, SelectionChangesBeforeTheFirstBuildStartNothing)
     tree.removeAllRows();
     EXPECT_TRUE(chosen.isEmpty());
     EXPECT_EQ(cleared, 0);
-    controller->InitList();
+    initList();
     EXPECT_TRUE(chosen.isEmpty());
     EXPECT_EQ(cleared, 0);
 }
@@ -207,9 +207,9 @@ TEST_F(FolderTreeTest, SelectionChangesBeforeTheFirstBuildStartNothing)
 TEST_F(FolderTreeTest, LosingTheSelectedRowEmptiesTheGrid)
 {
     mkdir("desk/A/deep");
-    controller->InitList();
+    initList();
     QTreeWidgetItem* a = child(root(), "A");
-    tree.setRowExpanded(a, true);
+    expand(a);
     tree.selectRow(a->child(0));
     ASSERT_EQ(chosen.size(), 1);
 
@@ -217,7 +217,7 @@ TEST_F(FolderTreeTest, LosingTheSelectedRowEmptiesTheGrid)
     EXPECT_EQ(cleared, 1);
 
     tree.selectRow(child(root(), "A"));
-    controller->InitList();             // reload
+    initList();             // reload
     EXPECT_EQ(cleared, 2);
     EXPECT_EQ(tree.selectedRow(), nullptr);
 }
@@ -245,21 +245,22 @@ TEST_F(FolderTreeTest, MarksOfARebuiltTreeLandOnItsNewRows)
     touch("desk/Shots/slow.jpg");
     mkdir("desk/More");
     touch("desk/More/a.jpg");
-    GateProbe gate;
-    controller->setPictureTestProvider([&gate] {
+    auto gateOwner = std::make_shared<GateProbe>();
+    GateProbe& gate = *gateOwner;
+    controller->setPictureTestProvider([gateOwner] {
         PictureFolderTest t;
-        t.probe = &gate;
+        t.probe = gateOwner;
         t.isPictureName = [](const QString& n) { return n.endsWith(".jpg"); };
         return t;
     });
     // The old tree's test of Shots is still reading when the list is
     // rebuilt; its answer comes late, after the new tree asked again.
-    controller->InitList();
+    initList();
     ASSERT_TRUE(gate.entered.tryAcquire(1, 5000));
     QTreeWidgetItem* oldShots = child(root(), "Shots");
     ASSERT_NE(oldShots, nullptr);
     const quint64 oldId = FolderTree::rowId(oldShots);
-    controller->InitList();
+    initList();
     gate.release.release(2);
     controller->marker().waitForIdle();
     EXPECT_EQ(tree.findById(oldId), nullptr);
@@ -271,11 +272,11 @@ TEST_F(FolderTreeTest, RemakingVolumeRowsUnderACollapsedRootListsEachOnce)
 {
     volumes.shown = {mkdir("vols/A"), mkdir("vols/B")};
     mkdir("desk/F");
-    controller->InitList();
+    initList();
     tree.setRowExpanded(root(), false);
     controller->RemakeList();
     EXPECT_EQ(root()->childCount(), 0);
-    tree.setRowExpanded(root(), true);
+    expand(root());
     EXPECT_EQ(column(root(), 0), (QStringList{"A", "B", "F"}));
     // Expanded, the volume rows are made again in place.
     volumes.shown = {path("vols/B")};

@@ -51,7 +51,7 @@ protected:
     PictureFolderTest test(bool noThumb) const
     {
         PictureFolderTest t;
-        t.probe = &probe;
+        t.probe = probe;
         t.isPictureName = [](const QString& n) {
             return n.endsWith(".jpg", Qt::CaseInsensitive) || n.endsWith(".jpeg", Qt::CaseInsensitive);
         };
@@ -60,7 +60,7 @@ protected:
     }
 
     QTemporaryDir tmp;
-    ExifThumbnailProbe probe;
+    std::shared_ptr<const ThumbnailProbe> probe = std::make_shared<ExifThumbnailProbe>();
 };
 
 TEST_F(PictureFolderTestTest, FoldersByWhatTheirPicturesCarry)

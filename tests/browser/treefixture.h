@@ -76,7 +76,7 @@ protected:
         controller->setRootFolder(desk);
         controller->setPictureTestProvider([this] {
             PictureFolderTest t;
-            t.probe = &probe;
+            t.probe = probeOwner_;
             t.isPictureName = [](const QString& n) {
                 return n.endsWith(".jpg", Qt::CaseInsensitive);
             };
@@ -84,7 +84,7 @@ protected:
             return t;
         });
         controller->followMounts(&events);
-        controller->setEjectRunner(&ejector);
+        controller->setEjectRunner(ejectorOwner_);
         controller->setMessageSink([this](const QString& m) { messages.append(m); });
         QObject::connect(controller.get(), &FolderTreeController::folderChosen,
                          [this](const QString& p) { chosen.append(p); });
@@ -117,6 +117,18 @@ protected:
 
     QTreeWidgetItem* root() const { return tree.rootRow(); }
 
+    // Folders are listed off the main thread: these wait for the rows.
+    void initList()
+    {
+        controller->InitList();
+        controller->waitForListings();
+    }
+    void expand(QTreeWidgetItem* row)
+    {
+        tree.setRowExpanded(row, true);
+        controller->waitForListings();
+    }
+
     // Texts of one column for the children of a row.
     static QStringList column(const QTreeWidgetItem* parent, int col)
     {
@@ -135,11 +147,17 @@ protected:
         return nullptr;
     }
 
+private:
+    // Shared with the workers, which may outlast the controller.
+    std::shared_ptr<FakeEject> ejectorOwner_ = std::make_shared<FakeEject>();
+    std::shared_ptr<FakeProbe> probeOwner_ = std::make_shared<FakeProbe>();
+
+protected:
     FolderTree tree;
     FakeVolumes volumes;
     Platform::MountEvents events;
-    FakeEject ejector;
-    FakeProbe probe;
+    FakeEject& ejector = *ejectorOwner_;
+    FakeProbe& probe = *probeOwner_;
     std::unique_ptr<FolderTreeController> controller;
     QString desk;
     QStringList chosen;

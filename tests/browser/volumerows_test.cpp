@@ -45,7 +45,7 @@ using VolumeRowsTest = TreeFixture;
 TEST_F(VolumeRowsTest, NoVolumesPutsTheDesktopFoldersFirst)
 {
     mkdir("desk/A");
-    controller->InitList();
+    initList();
     EXPECT_EQ(column(root(), 0), QStringList{"A"});
 }
 
@@ -55,8 +55,8 @@ TEST_F(VolumeRowsTest, MountedVolumeGoesAfterTheLastVolumeRowsSubtree)
     mkdir("vols/Two/sub1");
     mkdir("vols/Two/sub2");
     mkdir("desk/Folder");
-    controller->InitList();
-    tree.setRowExpanded(child(root(), "Two"), true);
+    initList();
+    expand(child(root(), "Two"));
     ASSERT_EQ(child(root(), "Two")->childCount(), 2);
 
     const QString fresh = mkdir("vols/Fresh");   // holds no folder
@@ -75,12 +75,12 @@ TEST_F(VolumeRowsTest, MountedVolumeGoesAfterTheLastVolumeRowsSubtree)
 TEST_F(VolumeRowsTest, MountWithoutVolumeRowsOrWithCollapsedRootAddsNothing)
 {
     mkdir("desk/Folder");
-    controller->InitList();
+    initList();
     emit events.mounted(mkdir("vols/New"));
     EXPECT_EQ(column(root(), 0), QStringList{"Folder"});
 
     volumes.shown = {mkdir("vols/Old")};
-    controller->InitList();
+    initList();
     tree.setRowExpanded(root(), false);
     emit events.mounted(path("vols/New"));
     EXPECT_EQ(root()->childCount(), 0);
@@ -91,9 +91,9 @@ TEST_F(VolumeRowsTest, UnmountRemovesTheRowAndItsSelectedChild)
     volumes.shown = {mkdir("vols/Card"), mkdir("vols/Disk")};
     mkdir("vols/Card/DCIM");
     mkdir("desk/Folder");
-    controller->InitList();
+    initList();
     QTreeWidgetItem* card = child(root(), "Card");
-    tree.setRowExpanded(card, true);
+    expand(card);
     tree.selectRow(card->child(0));
     ASSERT_EQ(chosen, QStringList{path("vols/Card/DCIM")});
 
@@ -112,9 +112,9 @@ TEST_F(VolumeRowsTest, RemakeListRenewsOnlyTheVolumeRows)
     volumes.hidden = {mkdir("vols/H")};
     mkdir("vols/V/x");
     mkdir("desk/F/g");
-    controller->InitList();
-    tree.setRowExpanded(child(root(), "V"), true);
-    tree.setRowExpanded(child(root(), "F"), true);
+    initList();
+    expand(child(root(), "V"));
+    expand(child(root(), "F"));
     tree.selectRow(child(root(), "V")->child(0));
 
     gPref[prefVolumeMode] = 2;

@@ -2,7 +2,8 @@
 // A mounted volume that never answers, as a dead network share or a failing
 // card reader behaves: a FUSE file system whose daemon (a thread here)
 // completes the kernel's handshake and then answers nothing that the
-// application's volume probes ask, so they wait in the kernel for good.
+// application's workers ask (its volume probes, folder loads, folder
+// listings, picture marks), so they wait in the kernel for good.
 //
 // Anything else that calls into the volume is refused at once (EIO) instead:
 // a thread of this process is noted as an intruder, so that a main thread
@@ -36,8 +37,15 @@
 
 namespace fixture {
 
-// The name the application gives its volume-probe threads.
-inline constexpr char kProbeThreadName[] = "volume probe";
+// The names the application gives the threads that may wait on a volume.
+inline bool isWorkerThreadName(const std::string& name)
+{
+    for (const char* worker : {"volume probe", "folder load", "folder list", "picture mark", "card eject"}) {
+        if (name == worker)
+            return true;
+    }
+    return false;
+}
 
 // A folder made under /media or /mnt, whichever exists; "" when neither
 // will do. The prefix keeps names sortable in a test.
@@ -205,8 +213,8 @@ private:
             if (h.opcode == FUSE_FORGET || h.opcode == FUSE_BATCH_FORGET || h.opcode == FUSE_INTERRUPT)
                 continue;   // nothing is answered to these
             const std::string name = threadName(h.pid);
-            if (name == kProbeThreadName)
-                continue;   // never answered: the probe waits for good
+            if (isWorkerThreadName(name))
+                continue;   // never answered: the worker waits for good
             if (!name.empty()) {
                 const std::lock_guard<std::mutex> lock(mutex_);
                 intruders_.append(QStringLiteral("opcode %1 from '%2'")

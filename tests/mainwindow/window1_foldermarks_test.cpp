@@ -3,6 +3,9 @@
 #include "core/globals.h"
 #include "browser/folderrow.h"
 #include "browser/foldertree.h"
+#include "browser/foldertreecontroller.h"
+#include "browser/foldertreehost.h"
+#include "mainwindow/browsercontroller.h"
 #include "mainwindow/window1.h"
 #include "support/jpegwriter.h"
 #include "support/windowtesthome.h"
@@ -133,6 +136,8 @@ TEST_F(Window1FolderMarksTest, ReloadFromTheMenuShowsEveryPictureFolderMarked)
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE(round);
         reload->trigger();
+        // The desktop is listed off the main thread.
+        w->browser().treeHost().controller().waitForListings();
         const QList<QTreeWidgetItem*> rows = desktopRows(*tree, kPictureFolders);
         ASSERT_EQ(rows.size(), kPictureFolders.size());
         ASSERT_TRUE(QTest::qWaitFor([&] { return allMarked(rows); }, 30000));

@@ -1,6 +1,7 @@
 #include "core/appinit.h"
 #include "core/globals.h"
 #include "browser/foldertree.h"
+#include "browser/foldertreecontroller.h"
 #include "browser/foldertreehost.h"
 #include "browser/thumbgrid.h"
 #include "browser/thumblistmodel.h"
@@ -119,6 +120,7 @@ TEST_F(Window1GridTest, AClickGivesTheGridTheKeysAndItsUnhandledKeysDoNothing)
     QApplication::setActiveWindow(w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     FolderTree& tree = w->browser().treeHost().tree();
+    w->browser().treeHost().controller().waitForListings();   // the desktop's rows
     QTreeWidgetItem* shotsRow = nullptr;
     for (QTreeWidgetItem* row : tree.allRows()) {
         if (row->text(0) == "Shots")

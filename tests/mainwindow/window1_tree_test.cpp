@@ -1,6 +1,9 @@
 #include "core/globals.h"
 #include "browser/folderrow.h"
 #include "browser/foldertree.h"
+#include "browser/foldertreecontroller.h"
+#include "browser/foldertreehost.h"
+#include "mainwindow/browsercontroller.h"
 #include "mainwindow/window1.h"
 #include "support/windowtesthome.h"
 
@@ -45,6 +48,9 @@ TEST_F(Window1TreeTest, OpensWithTheDesktopTreeAndReportsChosenFolders)
     Window1* w = Window1::instance();
     auto* tree = qobject_cast<FolderTree*>(w->FolderList());
     ASSERT_NE(tree, nullptr);
+    // The desktop is listed off the main thread.
+    FolderTreeController& controller = w->browser().treeHost().controller();
+    controller.waitForListings();
     QTreeWidgetItem* root = tree->rootRow();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->text(FolderRow::colName), "デスクトップ");
@@ -62,6 +68,7 @@ TEST_F(Window1TreeTest, OpensWithTheDesktopTreeAndReportsChosenFolders)
     w->toolbarAction(610)->trigger();
     EXPECT_EQ(cleared.size(), 1);
     EXPECT_EQ(tree->selectedRow(), nullptr);
+    controller.waitForListings();
     EXPECT_NE(rowNamed(tree->rootRow(), "Albums"), nullptr);
 
     closeWindow(w);
