@@ -1,6 +1,8 @@
 #include "browser/jobrunner.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
 
 namespace {
 // A job that has not reached its next unit of work by then waits in the
@@ -87,9 +89,22 @@ void JobRunner::onStopOverdue()
         emit ended(was);
 }
 
+void JobRunner::letWriterFinish()
+{
+    if (!run_ || !run_->job->writesFiles())
+        return;
+    run_->ctl.stop = true;
+    // A healthy writer reaches its next unit of work long before; one whose
+    // volume stopped answering is left behind all the same.
+    const QDeadlineTimer deadline(kStopPatienceMs);
+    while (!run_->ctl.end.load() && !deadline.hasExpired())
+        QThread::msleep(2);
+}
+
 void JobRunner::cancel()
 {
     const int was = mode_;
+    letWriterFinish();
     leaveBehind();
     timer_.stop();
     mode_ = 0;

@@ -31,7 +31,8 @@ public:
     void requestStop();
 
     // Asks the running job to stop and drops it without handing it over;
-    // returns at once.
+    // returns at once, but for a job that writes files, which is given up
+    // to half a second to finish the file in hand.
     void cancel();
 
     // The running job's mode; 0 when idle. Non-zero until the job has been
@@ -76,6 +77,7 @@ private:
     void onWorkerDone(quint64 generation);
     void onStopOverdue();
     void leaveBehind();
+    void letWriterFinish();
 
     std::shared_ptr<Run> run_;
     QTimer timer_;

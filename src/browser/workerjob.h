@@ -42,6 +42,9 @@ public:
     virtual int progressMaximum() const = 0;    // what is known when the job starts
     // The worker thread's name, as debuggers and /proc show it (15 bytes).
     virtual const char* threadName() const { return "browser job"; }
+    // True for a job that writes the user's files: dropping it at the close
+    // could cut the file it is writing, so it gets a moment to stop first.
+    virtual bool writesFiles() const { return false; }
 
     virtual void run(Control& ctl) = 0;
 };

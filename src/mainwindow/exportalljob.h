@@ -24,6 +24,7 @@ public:
     ExportAllJob(const ItemList& items, QString destination);
 
     int mode() const override { return 2; }
+    bool writesFiles() const override { return true; }
     QString statusText() const override;
     int progressMaximum() const override;
     void run(Control& ctl) override;

@@ -39,6 +39,35 @@ ItemList load(const QString& folder)
     return items;
 }
 
+// A job that works in units of 40 ms and stops only between them, as a
+// writer does between files; what it did is seen through shared flags,
+// since a job left behind is destroyed on its own thread.
+class UnitsJob : public WorkerJob {
+public:
+    struct Seen {
+        std::atomic<bool> inUnit{false};
+        std::atomic<bool> ended{false};
+    };
+    UnitsJob(bool writes, std::shared_ptr<Seen> seen) : writes_(writes), seen_(std::move(seen)) {}
+    int mode() const override { return 2; }
+    QString statusText() const override { return QString(); }
+    int progressMaximum() const override { return 1000; }
+    bool writesFiles() const override { return writes_; }
+    void run(Control& ctl) override
+    {
+        while (!ctl.stop.load()) {
+            seen_->inUnit = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+            seen_->inUnit = false;
+        }
+        seen_->ended = true;
+    }
+
+private:
+    const bool writes_;
+    const std::shared_ptr<Seen> seen_;
+};
+
 class FolderScanTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -241,7 +270,7 @@ TEST_F(FolderScanTest, LatestRequestWinsAndOnlyItIsHandedOver)
     EXPECT_EQ(modes, (std::vector<int>{1}));
 }
 
-TEST_F(FolderScanTest, AFailingJobStillEndsAndDestroyingTheRunnerJoins)
+TEST_F(FolderScanTest, AFailingJobStillEndsAndDestroyingTheRunnerReturns)
 {
     {
         JobRunner runner;
@@ -262,8 +291,25 @@ TEST_F(FolderScanTest, AFailingJobStillEndsAndDestroyingTheRunnerJoins)
         runner.start(std::move(job));
         while (!raw->started)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }   // must stop and join, not hang
+    }   // returns at once, leaving the job to stop alone
     SUCCEED();
+}
+
+// Closing the window cancels the job: a writer finishes the file in hand,
+// anything else is dropped at once.
+TEST(JobRunnerCancel, AWriterFinishesItsUnitAndOtherJobsAreDroppedAtOnce)
+{
+    for (const bool writes : {true, false}) {
+        SCOPED_TRACE(writes ? "writer" : "reader");
+        auto seen = std::make_shared<UnitsJob::Seen>();
+        JobRunner runner;
+        runner.start(std::make_unique<UnitsJob>(writes, seen));
+        while (!seen->inUnit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        runner.cancel();
+        EXPECT_FALSE(runner.busy());
+        EXPECT_EQ(seen->ended.load(), writes);
+    }
 }
 
 } // namespace
