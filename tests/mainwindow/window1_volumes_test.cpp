@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLockFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -35,6 +36,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -165,6 +167,14 @@ protected:
 
     void SetUp() override
     {
+        // The volumes of /media are every test's to see, and a card of
+        // another's would be found for this one's: one test at a time. The
+        // child that a test runs works under its parent's turn.
+        if (!qEnvironmentVariableIsSet("KOVARA_STOPPED_CARD")) {
+            mediaTurn_.emplace(QDir::temp().filePath(QStringLiteral("kovara-media-volumes.lock")));
+            mediaTurn_->setStaleLockTime(0);
+            ASSERT_TRUE(mediaTurn_->lock());
+        }
         WindowTestHome::SetUp();
         if (HasFatalFailure())
             return;
@@ -173,6 +183,9 @@ protected:
         gPref[prefMarkGxFolder] = 1;
         gPref[prefCamAutoSelect] = 1;
     }
+
+private:
+    std::optional<QLockFile> mediaTurn_;
 };
 
 TEST_F(Window1VolumesTest, OpensWithAVolumeThatNeverAnswersAndStillFindsTheCard)
