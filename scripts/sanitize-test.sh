@@ -6,7 +6,12 @@
 # SANITIZER=thread builds with ThreadSanitizer in build-tsan/ instead, for
 # the code whose workers share state with the window (e.g. -R Volume).
 # Qt itself is not instrumented: scripts/tsan.supp names the Qt internals
-# whose locking ThreadSanitizer cannot see.
+# whose locking ThreadSanitizer cannot see. Once a test process has started
+# a program through QProcess (the exFAT card tests mount their card so),
+# ThreadSanitizer loses track of the locks its main thread takes afterwards
+# and reports races on data that those locks guard: a single QProcess run of
+# /bin/true at the top of a clean test is enough to bring them. Run those
+# tests under address instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
