@@ -23,6 +23,8 @@ packages=(
   exfatprogs exfat-fuse mount
   # bindfs: the tests' volume that answers and then stops (a FUSE daemon they pause)
   bindfs
+  # libfuse3: the tests' volume whose pictures are slow to open
+  libfuse3-dev
 )
 
 missing=()

@@ -2,8 +2,11 @@
 #include "app/appwindows.h"
 #include "core/filetypes.h"
 #include "mainwindow/window1.h"
+#include "platform/loosethreads.h"
 
 #include <QTimer>
+
+#include <chrono>
 
 int main(int argc, char** argv)
 {
@@ -24,5 +27,9 @@ int main(int argc, char** argv)
     if (!documents.isEmpty())
         QTimer::singleShot(0, &app, [&app, documents] { app.openDocuments(documents); });
 
-    return app.exec();
+    const int status = app.exec();
+    // The settings are written. Work left behind on a slow share or a card
+    // (a listing, a load) gets a moment to stop; if it is still stuck, the
+    // process leaves without running static destructors under it.
+    return Platform::LooseThreads::finish(status, std::chrono::milliseconds(300));
 }

@@ -1,14 +1,12 @@
 #include "browser/detachedwork.h"
 
-#include "platform/threadname.h"
+#include "platform/loosethreads.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QList>
 #include <condition_variable>
 #include <mutex>
-#include <system_error>
-#include <thread>
 
 namespace {
 
@@ -92,23 +90,16 @@ DetachedWork::~DetachedWork()
 
 bool DetachedWork::start(const char* name, std::function<void(const Outbox&)> work)
 {
-    try {
-        std::thread([gate = gate_, name, work = std::move(work)] {
-            // Recognisable among the threads waiting on a hung volume.
-            Platform::nameThisThread(name);
-            const Outbox out(gate);
-            try {
-                work(out);
-            } catch (...) {
-                // The work's owner learns nothing more; its token stays
-                // unanswered, as for a volume that never answers.
-            }
-            out.post(nullptr);   // wakes waitUntil for the work's end
-        }).detach();
-        return true;
-    } catch (const std::system_error&) {
-        return false;
-    }
+    return Platform::LooseThreads::start(name, [gate = gate_, work = std::move(work)] {
+        const Outbox out(gate);
+        try {
+            work(out);
+        } catch (...) {
+            // The work's owner learns nothing more; its token stays
+            // unanswered, as for a volume that never answers.
+        }
+        out.post(nullptr);   // wakes waitUntil for the work's end
+    }) != 0;
 }
 
 void DetachedWork::deliver()

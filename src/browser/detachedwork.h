@@ -1,8 +1,9 @@
 #pragma once
 // Work that may wait in a file system for good (a network share that
-// dropped, a card reader that stopped answering) runs on a thread that
-// nobody joins: not the window, not its close, not quitting, not a static
-// destructor. The work owns everything it touches; what it has to say goes
+// dropped, a card reader that stopped answering) runs on a loose thread
+// (Platform::LooseThreads) that nobody joins: not the window, not its
+// close. When the process ends it is given a moment, and the process
+// leaves without its teardown if the work is still stuck. The work owns everything it touches; what it has to say goes
 // back to the owner's thread as replies, which are dropped once the owner
 // (and with it this object) has gone. An owner that no longer wants a reply
 // (a newer request, a row that went) recognises it by a token of its own.
@@ -37,8 +38,9 @@ public:
     DetachedWork(const DetachedWork&) = delete;
     DetachedWork& operator=(const DetachedWork&) = delete;
 
-    // Runs work on a new thread named name (at most 15 bytes, a literal).
-    // False when no thread could be had; the work then never runs.
+    // Runs work on a new loose thread named name (at most 15 bytes, a
+    // literal). False when no thread could be had or the process is ending;
+    // the work then never runs.
     bool start(const char* name, std::function<void(const Outbox&)> work);
 
     // Delivers replies until done() holds; for tests and command-line

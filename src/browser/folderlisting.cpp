@@ -1,6 +1,7 @@
 #include "browser/folderlisting.h"
 
 #include "browser/folderrow.h"
+#include "platform/loosethreads.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -33,12 +34,17 @@ bool listable(const QFileInfo& target)
 QList<ListedFolder> subfolders(const QString& folder)
 {
     QList<ListedFolder> rows;
-    const QDir dir(folder);
-    if (folder.isEmpty() || !dir.exists())
+    if (folder.isEmpty() || !QDir(folder).exists())
         return rows;
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries) {
+    // A desktop of many thousand folders takes seconds: the end of the
+    // process is heard between two of them.
+    const std::atomic<bool>& ending = Platform::LooseThreads::ending();
+    QDirIterator it(folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        if (ending.load())
+            return {};
+        it.next();
+        const QFileInfo entry = it.fileInfo();
         const QFileInfo target = entry.isSymLink() ? QFileInfo(entry.canonicalFilePath()) : entry;
         if (entry.isSymLink() && entry.canonicalFilePath().isEmpty())
             continue;
@@ -51,8 +57,10 @@ QList<ListedFolder> subfolders(const QString& folder)
         row.hasSubfolder = hasVisibleSubfolder(row.path);
         rows.append(row);
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const ListedFolder& a, const ListedFolder& b) {
-        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+    // Names differing only in case keep one fixed order.
+    std::sort(rows.begin(), rows.end(), [](const ListedFolder& a, const ListedFolder& b) {
+        const int c = a.name.compare(b.name, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a.name < b.name;
     });
     return rows;
 }
@@ -61,8 +69,9 @@ bool hasVisibleSubfolder(const QString& folder)
 {
     if (folder.isEmpty())
         return false;
+    const std::atomic<bool>& ending = Platform::LooseThreads::ending();
     QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
+    while (it.hasNext() && !ending.load()) {
         it.next();
         if (isVisibleFolder(it.fileInfo()))
             return true;

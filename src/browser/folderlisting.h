@@ -17,6 +17,7 @@ namespace FolderListing {
 // The subfolders of a folder that the tree lists: links resolved, no dot
 // names, no hidden or missing entries, no ".app" packages, none of the
 // names FolderRow::mayShow refuses; sorted by name without regard to case.
+// Nothing once the process is ending.
 QList<ListedFolder> subfolders(const QString& folder);
 
 // True when the folder holds a visible folder (links followed); names are

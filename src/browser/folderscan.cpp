@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "exif/exifgps.h"
+#include "platform/loosethreads.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -10,6 +11,10 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -162,6 +167,65 @@ int readerThreads()
     return static_cast<int>(std::clamp(n, 1u, 16u));
 }
 
+// After a stop, readers in the middle of an entry get this long to finish
+// it; a reader still waiting then (a share that takes seconds to open a
+// file, a picture that takes seconds to decode) is left behind.
+constexpr auto kStopGrace = std::chrono::milliseconds(100);
+
+// What the readers of one scan share. A reader left behind after a stop
+// holds a share of it, never the scan's own stop flag or progress.
+struct Readers {
+    Readers(QString folder, QStringList entries, ScanSettings scanSettings)
+        : base(std::move(folder)), names(std::move(entries)), settings(std::move(scanSettings)),
+          made(static_cast<size_t>(names.size()))
+    {
+    }
+
+    const QString base;
+    const QStringList names;
+    const ScanSettings settings;
+    std::atomic<bool> stop{false};
+    std::atomic<size_t> next{0};
+
+    std::mutex mutex;
+    std::condition_variable news;
+    // Under the mutex:
+    std::vector<std::optional<ItemRecord>> made;
+    size_t done = 0;       // entries read
+    int running = 0;       // readers that have not returned
+    bool closed = false;   // the scan took its records: later ones are dropped
+};
+
+// Entries are handed out in name order; a reader finishes the entry it
+// took before it looks at the stop request.
+void readEntries(Readers& r)
+{
+    exifGPS reader;
+    reader.Orientation = r.settings.orientation;
+    reader.NoThumb = r.settings.noThumb;
+    reader.setPlaceholder(r.settings.placeholder);
+    const size_t n = static_cast<size_t>(r.names.size());
+    while (!r.stop.load()) {
+        const size_t i = r.next++;
+        if (i >= n)
+            break;
+        std::optional<ItemRecord> record;
+        try {
+            record = readEntry(reader, r.base, r.names[static_cast<qsizetype>(i)], r.settings);
+        } catch (...) {
+            // A file that cannot be read is left out.
+        }
+        const std::lock_guard<std::mutex> lock(r.mutex);
+        if (!r.closed)
+            r.made[i] = std::move(record);
+        ++r.done;
+        r.news.notify_all();
+    }
+    const std::lock_guard<std::mutex> lock(r.mutex);
+    --r.running;
+    r.news.notify_all();
+}
+
 } // namespace
 
 ItemList scan(const QString& folder, const ScanSettings& settings, const std::atomic<bool>& stop,
@@ -176,44 +240,68 @@ ItemList scan(const QString& folder, const ScanSettings& settings, const std::at
     // Readers share only plain values: no QDir, whose lazy caches are not
     // meant for several threads.
     const QString base = QDir(folder).absolutePath();
-    const QStringList names = sortedEntries(folder, &stop);
+    QStringList names = sortedEntries(folder, &stop);
     const size_t n = static_cast<size_t>(names.size());
     if (total)
         total->store(static_cast<int>(n));
+    if (n == 0)
+        return {};
 
-    // Entries are handed out in name order; a reader finishes the entry it
-    // took before it looks at the stop request, so after a stop the records
-    // made are those of a run of entries from the first one.
-    std::vector<std::optional<ItemRecord>> made(n);
-    std::atomic<size_t> next{0};
-    const auto work = [&] {
-        exifGPS reader;
-        reader.Orientation = settings.orientation;
-        reader.NoThumb = settings.noThumb;
-        reader.setPlaceholder(settings.placeholder);
-        while (!stop.load()) {
-            const size_t i = next++;
-            if (i >= n)
-                break;
-            try {
-                made[i] = readEntry(reader, base, names[static_cast<qsizetype>(i)], settings);
-            } catch (...) {
-                // A file that cannot be read is left out.
-            }
-            ++progress;
+    // The readers are loose threads: one waiting on a slow share must not
+    // keep a stopped scan from handing over what the others have read.
+    const auto r = std::make_shared<Readers>(base, std::move(names), settings);
+    std::vector<Platform::LooseThreads::Id> ids;
+    for (int t = 0; t < readerThreads() && static_cast<size_t>(t) < n; ++t) {
+        {
+            const std::lock_guard<std::mutex> lock(r->mutex);
+            ++r->running;
         }
-    };
-    std::vector<std::thread> helpers;
-    for (int t = 1; t < readerThreads() && static_cast<size_t>(t) < n; ++t) {
-        try {
-            helpers.emplace_back(work);
-        } catch (...) {
+        const Platform::LooseThreads::Id id = Platform::LooseThreads::start("scan reader", [r] {
+            readEntries(*r);
+        });
+        if (id == 0) {
+            const std::lock_guard<std::mutex> lock(r->mutex);
+            --r->running;
             break;   // fewer readers, same result
         }
+        ids.push_back(id);
     }
-    work();
-    for (std::thread& h : helpers)
-        h.join();
+    if (ids.empty()) {
+        {
+            const std::lock_guard<std::mutex> lock(r->mutex);
+            r->running = 1;
+        }
+        readEntries(*r);   // no thread to be had: read here
+    }
+
+    std::vector<std::optional<ItemRecord>> made;
+    bool allReturned = false;
+    {
+        std::unique_lock<std::mutex> lock(r->mutex);
+        size_t reported = 0;
+        const auto report = [&] {
+            progress += static_cast<int>(r->done - reported);
+            reported = r->done;
+        };
+        // The stop request is an atomic of the caller's, set without a
+        // notification: it is looked at every few milliseconds.
+        while (r->running > 0 && !stop.load()) {
+            r->news.wait_for(lock, std::chrono::milliseconds(10));
+            report();
+        }
+        if (r->running > 0) {
+            r->stop = true;
+            r->news.wait_for(lock, kStopGrace, [&] { return r->running == 0; });
+        }
+        report();
+        r->closed = true;
+        made.swap(r->made);
+        allReturned = r->running == 0;
+    }
+    if (allReturned) {
+        for (const Platform::LooseThreads::Id id : ids)
+            Platform::LooseThreads::join(id);
+    }
 
     ItemList items;
     items.reserve(n);

@@ -43,7 +43,9 @@ int entryCount(const QString& folder);
 // The scan. Lists the folder, stores the number of entries in total (when
 // given) before it reads any, checks stop before every entry and returns
 // what it has made so far; raises progress by one for every entry done,
-// listed or not, so that progress reaches total.
+// listed or not, so that progress reaches total. After a stop, a reader
+// still waiting on its entry a moment later (a slow share, a slow decode)
+// is left behind, and what it reads then is dropped.
 ItemList scan(const QString& folder, const ScanSettings& settings, const std::atomic<bool>& stop,
               std::atomic<int>& progress, std::atomic<int>* total = nullptr);
 

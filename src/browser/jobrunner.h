@@ -25,8 +25,9 @@ public:
     void start(std::unique_ptr<WorkerJob> job);
 
     // The stop button: the job ends at its next unit of work and is handed
-    // over with what it has done. A job that has not ended within half a
-    // second waits on a volume that stopped answering: it is left behind
+    // over with what it has done (a job whose units may wait on a slow
+    // volume does not wait for them). A job that has not ended within half
+    // a second waits on a volume that stopped answering: it is left behind
     // (leftBehind) and hands nothing over.
     void requestStop();
 

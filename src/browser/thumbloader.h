@@ -41,9 +41,11 @@ public:
     template <class Result>
     bool start(std::unique_ptr<ResultJob<Result>> job, std::function<void(Result)> done);
 
-    // "中止": the running job ends at its next unit of work and reports; one
-    // still waiting on a volume that stopped answering half a second later
-    // is dropped, a load leaving the grid empty.
+    // "中止": the running job ends at its next unit of work and reports; a
+    // load hands over the pictures read so far, leaving behind the readers
+    // that still wait on theirs. A job still waiting on a volume that
+    // stopped answering half a second later (a load still listing its
+    // folder) is dropped, a load leaving the grid empty.
     void requestStop();
     // Stops the worker and leaves it behind; nothing is handed over.
     void cancel();

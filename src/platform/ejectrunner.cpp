@@ -1,7 +1,7 @@
 #include "platform/ejectrunner.h"
 
+#include "platform/loosethreads.h"
 #include "platform/mounttable.h"
-#include "platform/threadname.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -9,8 +9,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <system_error>
-#include <thread>
 
 namespace Platform {
 
@@ -23,19 +21,19 @@ std::optional<int> ejectWithin(std::shared_ptr<EjectRunner> runner, const QStrin
         std::optional<int> code;
     };
     auto outcome = std::make_shared<Outcome>();
-    try {
-        std::thread([runner, mountPoint, outcome] {
-            nameThisThread("card eject");
-            int code = ProcessEjectRunner::kFailedToRun;
-            try {
-                code = runner->eject(mountPoint);
-            } catch (...) {
-            }
-            const std::lock_guard<std::mutex> lock(outcome->mutex);
-            outcome->code = code;
-            outcome->ended.notify_all();
-        }).detach();
-    } catch (const std::system_error&) {
+    const LooseThreads::Id id = LooseThreads::start("card eject", [runner, mountPoint, outcome] {
+        int code = ProcessEjectRunner::kFailedToRun;
+        try {
+            code = runner->eject(mountPoint);
+        } catch (...) {
+        }
+        const std::lock_guard<std::mutex> lock(outcome->mutex);
+        outcome->code = code;
+        outcome->ended.notify_all();
+    });
+    if (id == 0) {
+        if (LooseThreads::ending())
+            return std::nullopt;
         return runner->eject(mountPoint);   // no thread to be had: wait as ever
     }
     std::unique_lock<std::mutex> lock(outcome->mutex);

@@ -40,7 +40,7 @@ namespace fixture {
 // The names the application gives the threads that may wait on a volume.
 inline bool isWorkerThreadName(const std::string& name)
 {
-    for (const char* worker : {"volume probe", "folder load", "folder list", "picture mark", "card eject"}) {
+    for (const char* worker : {"volume probe", "folder load", "scan reader", "folder list", "picture mark", "card eject"}) {
         if (name == worker)
             return true;
     }

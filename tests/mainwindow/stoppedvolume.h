@@ -3,7 +3,7 @@
 // the application runs: a folder passed through by bindfs (a FUSE daemon of
 // its own process, with no caching in the kernel), whose daemon the test
 // stops with SIGSTOP. Every call into the volume then waits until the daemon
-// is resumed.
+// is resumed. And a share that is slow to open its pictures.
 //
 // Tear-down resumes the daemon, ends the connection and unmounts lazily,
 // whichever way the test ends, so nothing on the machine stays waiting.
@@ -20,6 +20,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -51,58 +52,19 @@ inline bool stopProcess(pid_t pid)
     return false;
 }
 
-class StoppedVolume {
+// A FUSE daemon of its own process over a source folder in the build tree,
+// mounted under /media or /mnt.
+class DaemonVolume {
 public:
-    // The source folder lives in the build tree.
-    StoppedVolume() : source_(QStringLiteral(KOVARA_BINARY_DIR "/kovara-stop-src-XXXXXX")) {}
-    ~StoppedVolume() { unmount(); }
+    DaemonVolume() : source_(QStringLiteral(KOVARA_BINARY_DIR "/kovara-stop-src-XXXXXX")) {}
+    ~DaemonVolume() { unmount(); }
 
-    StoppedVolume(const StoppedVolume&) = delete;
-    StoppedVolume& operator=(const StoppedVolume&) = delete;
-
-    // Mounts with the given folders in it. True when mounted and answering;
-    // skipReason() says why not.
-    bool mount(const QStringList& folders)
-    {
-        for (const QString& rel : folders) {
-            if (!source_.isValid() || !QDir().mkpath(source_.filePath(rel))) {
-                why_ = QStringLiteral("cannot make the volume's folders");
-                return false;
-            }
-        }
-        const QString bindfs = QStandardPaths::findExecutable(QStringLiteral("bindfs"));
-        if (bindfs.isEmpty()) {
-            why_ = QStringLiteral("bindfs is not installed (scripts/install-deps.sh brings it)");
-            return false;
-        }
-        mountPoint_ = makeVolumeFolder("kovara-stop-", &why_);
-        if (mountPoint_.isEmpty())
-            return false;
-        const QByteArray program = QFile::encodeName(bindfs);
-        const QByteArray from = QFile::encodeName(source_.path());
-        const QByteArray to = QFile::encodeName(mountPoint_);
-        // Foreground, so the daemon is the process started here; no
-        // caching, so every call after the stop reaches the daemon.
-        const char* argv[] = {program.constData(), "-f", "-o",
-                              "attr_timeout=0,entry_timeout=0,negative_timeout=0",
-                              from.constData(), to.constData(), nullptr};
-        if (posix_spawn(&pid_, program.constData(), nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
-            why_ = QStringLiteral("cannot start bindfs");
-            pid_ = -1;
-            return false;
-        }
-        for (int i = 0; i < 100 && connection_.isEmpty(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            connection_ = connectionOf(mountPoint_);
-        }
-        if (connection_.isEmpty()) {
-            why_ = QStringLiteral("bindfs did not mount %1").arg(mountPoint_);
-            return false;
-        }
-        return true;
-    }
+    DaemonVolume(const DaemonVolume&) = delete;
+    DaemonVolume& operator=(const DaemonVolume&) = delete;
 
     QString mountPoint() const { return mountPoint_; }
+    // Where the volume's files are, for writing them without the daemon.
+    QString sourcePath() const { return source_.path(); }
     QString skipReason() const { return why_; }
     pid_t daemon() const { return pid_; }
 
@@ -136,6 +98,48 @@ public:
             mountPoint_.clear();
         }
     }
+
+protected:
+    // Makes the folders in the source and a mount point; false with the
+    // reason when either cannot be had.
+    bool prepare(const QStringList& folders, const char* prefix)
+    {
+        for (const QString& rel : folders) {
+            if (!source_.isValid() || !QDir().mkpath(source_.filePath(rel))) {
+                why_ = QStringLiteral("cannot make the volume's folders");
+                return false;
+            }
+        }
+        mountPoint_ = makeVolumeFolder(prefix, &why_);
+        return !mountPoint_.isEmpty();
+    }
+
+    // Starts the daemon (in the foreground, so that it is the process
+    // started here) and waits for its mount.
+    bool spawn(const QString& program, const QList<QByteArray>& arguments)
+    {
+        const QByteArray path = QFile::encodeName(program);
+        std::vector<char*> argv{const_cast<char*>(path.constData())};
+        for (const QByteArray& a : arguments)
+            argv.push_back(const_cast<char*>(a.constData()));
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid_, path.constData(), nullptr, nullptr, argv.data(), environ) != 0) {
+            why_ = QStringLiteral("cannot start %1").arg(program);
+            pid_ = -1;
+            return false;
+        }
+        for (int i = 0; i < 100 && connection_.isEmpty(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            connection_ = connectionOf(mountPoint_);
+        }
+        if (connection_.isEmpty()) {
+            why_ = QStringLiteral("%1 did not mount %2").arg(program, mountPoint_);
+            return false;
+        }
+        return true;
+    }
+
+    QString why_;
 
 private:
     void signal(int sig) const
@@ -171,8 +175,45 @@ private:
     QTemporaryDir source_;
     QString mountPoint_;
     QString connection_;
-    QString why_;
     pid_t pid_ = -1;
+};
+
+// The folders passed through by bindfs, with no caching in the kernel, so
+// that every call after the stop reaches the daemon.
+class StoppedVolume : public DaemonVolume {
+public:
+    // Mounts with the given folders in it. True when mounted and answering;
+    // skipReason() says why not.
+    bool mount(const QStringList& folders)
+    {
+        const QString bindfs = QStandardPaths::findExecutable(QStringLiteral("bindfs"));
+        if (bindfs.isEmpty()) {
+            why_ = QStringLiteral("bindfs is not installed (scripts/install-deps.sh brings it)");
+            return false;
+        }
+        if (!prepare(folders, "kovara-stop-"))
+            return false;
+        return spawn(bindfs, {"-f", "-o", "attr_timeout=0,entry_timeout=0,negative_timeout=0",
+                              QFile::encodeName(sourcePath()), QFile::encodeName(mountPoint())});
+    }
+};
+
+// A share whose files named with a prefix take delayMs to open: a daemon
+// of the tests' own (kovara-slowfs), read-only, nothing cached.
+class SlowVolume : public DaemonVolume {
+public:
+    bool mount(const QStringList& folders, int delayMs, const QString& prefix)
+    {
+        const QString daemon = QStringLiteral(KOVARA_BINARY_DIR "/tests/kovara-slowfs");
+        if (!QFile::exists(daemon)) {
+            why_ = QStringLiteral("kovara-slowfs is not built");
+            return false;
+        }
+        if (!prepare(folders, "kovara-slow-"))
+            return false;
+        return spawn(daemon, {QFile::encodeName(sourcePath()), QFile::encodeName(mountPoint()),
+                              QByteArray::number(delayMs), prefix.toUtf8()});
+    }
 };
 
 } // namespace fixture

@@ -15,6 +15,7 @@
 #include "mainwindow/browsercontroller.h"
 #include "mainwindow/window1.h"
 #include "platform/mounttable.h"
+#include "support/jpegwriter.h"
 #include "support/windowtesthome.h"
 
 #include "deadvolume.h"
@@ -23,6 +24,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLockFile>
 #include <QProcess>
@@ -326,6 +328,58 @@ TEST_F(Window1VolumesTest, ExpandingARowOfAVolumeThatStoppedAnswersAtOnce)
     EXPECT_EQ(row->child(0)->text(FolderRow::colName), "Notes");
     EXPECT_EQ(row->child(1)->text(FolderRow::colName), "Trips");
     EXPECT_LT(timed([&] { open.close(); }), kAnswerMs);
+}
+
+TEST_F(Window1VolumesTest, StopKeepsThePicturesReadWhileOthersWaitOnASlowShare)
+{
+    // Twenty pictures open at once; forty more take seconds each.
+    constexpr int kFast = 20;
+    fixture::SlowVolume share;
+    if (!share.mount({"Shots"}, 3000, "slow"))
+        GTEST_SKIP() << share.skipReason().toStdString();
+    const QByteArray picture = fixture::makeJpeg(fixture::JpegSpec::typical());
+    const QDir source(share.sourcePath() + "/Shots");
+    for (int i = 0; i < 60; ++i) {
+        QFile f(source.filePath(QStringLiteral("%1 %2.jpg").arg(i < kFast ? "fast" : "slow").arg(i, 2, 10, QChar('0'))));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(picture) == picture.size());
+    }
+    OpenWindow open;
+    Window1* w = open.window;
+    w->show();
+    auto* tree = qobject_cast<FolderTree*>(w->FolderList());
+    ASSERT_NE(tree, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QTreeWidgetItem* r = volumeRow(tree, share.mountPoint());
+        return r && r->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
+    }, 10000));
+    QTreeWidgetItem* volume = volumeRow(tree, share.mountPoint());
+    tree->expandItem(volume);
+    const QString shotsPath = share.mountPoint() + "/Shots";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree->findChildByPath(volume, shotsPath) != nullptr; }, 5000));
+    ThumbLoader& loader = w->browser().loader();
+    QList<FolderLoadResult> loaded;
+    QObject::connect(&loader, &ThumbLoader::loaded, w, [&](const FolderLoadResult& r) { loaded.append(r); });
+
+    clickRow(tree, tree->findChildByPath(volume, shotsPath));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loader.runner().progress() >= kFast; }, 10000));
+    QTest::qWait(300);   // every reader now waits on a slow picture
+    ASSERT_TRUE(loader.busy());
+    EXPECT_EQ(loader.runner().progress(), kFast);
+
+    // "中止": the pictures read are laid out; the readers still waiting are
+    // left behind.
+    QTest::mouseClick(w->PushButton1(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !loader.busy(); }, 1000));
+    EXPECT_EQ(w->browser().model().count(), kFast);
+    ASSERT_EQ(loaded.size(), 1);
+    EXPECT_TRUE(loaded[0].stopped);
+    EXPECT_TRUE(loaded[0].error.isEmpty());
+
+    // What they read once the share answers is dropped.
+    QTest::qWait(3500);
+    EXPECT_EQ(w->browser().model().count(), kFast);
+    EXPECT_EQ(loaded.size(), 1);
+    open.close();
 }
 
 // Run by the next test as a process of its own: with the eject preference

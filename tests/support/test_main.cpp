@@ -1,6 +1,10 @@
 // Test main: widget tests need a QApplication; it lives for the whole run.
+#include "platform/loosethreads.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 int main(int argc, char** argv)
 {
@@ -8,5 +12,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    // Workers a test left behind end before the statics they use.
+    return Platform::LooseThreads::finish(RUN_ALL_TESTS(), std::chrono::seconds(2));
 }

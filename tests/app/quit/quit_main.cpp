@@ -2,8 +2,11 @@
 // it, so that closing the main window writes the preferences as at a quit.
 #include "app/app.h"
 #include "core/filetypes.h"
+#include "platform/loosethreads.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 int main(int argc, char** argv)
 {
@@ -12,5 +15,6 @@ int main(int argc, char** argv)
     FileTypes::_Initialize();
     App app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    // Workers a test left behind end before the statics they use.
+    return Platform::LooseThreads::finish(RUN_ALL_TESTS(), std::chrono::seconds(2));
 }
