@@ -160,6 +160,7 @@ void FolderTree::onCollapsed(QTreeWidgetItem* row)
     for (QTreeWidgetItem* child : children)
         std::unique_ptr<QTreeWidgetItem> gone(child);
     noteSelection();
+    emit rowCollapsed(row);
 }
 
 QTreeWidgetItem* FolderTree::selectedRow() const

@@ -48,6 +48,8 @@ public:
 signals:
     // A row is being expanded and needs its children.
     void rowExpanding(QTreeWidgetItem* row);
+    // A row was collapsed; its children are gone already.
+    void rowCollapsed(QTreeWidgetItem* row);
     // The selected row changed; row is null when none is selected.
     void selectedRowChanged(QTreeWidgetItem* row);
 

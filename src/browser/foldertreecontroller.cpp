@@ -34,6 +34,7 @@ FolderTreeController::FolderTreeController(FolderTree& tree, const Platform::Vol
     });
     connect(probe_, &VolumeProbe::answered, this, &FolderTreeController::onVolumeAnswered);
     connect(&tree_, &FolderTree::rowExpanding, this, &FolderTreeController::ExpRow);
+    connect(&tree_, &FolderTree::rowCollapsed, this, &FolderTreeController::onRowCollapsed);
     connect(&tree_, &FolderTree::selectedRowChanged, this,
             &FolderTreeController::onSelectedRowChanged);
     connect(marker_, &PictureMarker::marked, this, &FolderTreeController::onMarked);
@@ -379,6 +380,18 @@ void FolderTreeController::continueCard()
     openingCard_.reset();
     if (row)
         tree_.selectRow(row);
+}
+
+void FolderTreeController::onRowCollapsed(const QTreeWidgetItem* row)
+{
+    // Closing a row the opening goes through is the user's choice, as
+    // choosing another row is: a later listing must not open it again.
+    if (!openingCard_)
+        return;
+    const QTreeWidgetItem* root = tree_.rootRow();
+    const QTreeWidgetItem* volume = tree_.findChildByPath(root, openingCard_->volume);
+    if (row == root || row == volume || row == tree_.findChildByPath(volume, openingCard_->dcim))
+        openingCard_.reset();
 }
 
 void FolderTreeController::UnmountCam()

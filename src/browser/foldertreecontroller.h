@@ -108,6 +108,7 @@ private:
     // The card's rows are expanded and its folder selected as their
     // listings come in.
     void continueCard();
+    void onRowCollapsed(const QTreeWidgetItem* row);
 
     FolderTree& tree_;
     VolumeList volumes_;
@@ -136,7 +137,8 @@ private:
     CardSearch search_;
     QTimer cardPatience_;
     // A card being opened, and the row selected when it was found: a
-    // choice of the user's meanwhile ends the opening.
+    // choice of the user's meanwhile (another row selected, a row on the
+    // way collapsed) ends the opening.
     std::optional<CameraFolder> openingCard_;
     quint64 selectedBeforeCard_ = 0;
     // Rows whose folder is being listed: row id -> the listing's token.

@@ -133,6 +133,65 @@ TEST_F(CameraTest, SelectsTheCameraFolderRowEvenWithRowsExpandedAbove)
     EXPECT_TRUE(child(root(), "B_Card")->isExpanded());
 }
 
+TEST_F(CameraTest, CollapsingARowTheOpeningGoesThroughEndsIt)
+{
+    // The volumes answer while the folders' replies wait for the event
+    // loop, so the card's listing is under way at the collapse; expanding
+    // Work afterwards is the unrelated listing that would carry it on.
+    const struct {
+        const char* label;
+        QList<QStringList> openedFirst;   // rows the user had expanded
+        QStringList listed;               // row being listed at the collapse
+        QStringList collapsed;            // {} is the root row
+        bool opens;
+    } cases[] = {
+        {"the card's row while it is listed", {}, {"B_Card"}, {"B_Card"}, false},
+        {"the DCIM row while it is listed", {{"B_Card"}}, {"B_Card", "dcim"}, {"B_Card", "dcim"}, false},
+        {"the card's row while its DCIM is listed", {{"B_Card"}}, {"B_Card", "dcim"}, {"B_Card"}, false},
+        {"the root row while the card is listed", {}, {"B_Card"}, {}, false},
+        {"a row off the way", {{"Work"}}, {"B_Card"}, {"Work"}, true},
+    };
+    const auto rowAt = [this](const QStringList& names) {
+        QTreeWidgetItem* row = root();
+        for (const QString& n : names)
+            row = child(row, n);
+        return row;
+    };
+    makeCard();
+    gPref[prefCamAutoSelect] = 1;
+    for (const auto& c : cases) {
+        chosen.clear();
+        initList();
+        for (const QStringList& names : c.openedFirst)
+            expand(rowAt(names));
+        controller->AutoSelect();
+        controller->volumeProbe().waitForIdle();
+        ASSERT_TRUE(controller->listing(rowAt(c.listed))) << c.label;
+
+        tree.setRowExpanded(rowAt(c.collapsed), false);
+        if (c.collapsed.isEmpty())
+            expand(root());
+        expand(rowAt({"Work"}));
+        settle();
+
+        if (c.opens) {
+            EXPECT_EQ(chosen, QStringList{path("vols/B_Card/dcim/099_OLD")}) << c.label;
+            continue;
+        }
+        EXPECT_TRUE(chosen.isEmpty()) << c.label;
+        EXPECT_EQ(tree.selectedRow(), nullptr) << c.label;
+        const QTreeWidgetItem* dcim = rowAt({"B_Card", "dcim"});
+        EXPECT_TRUE(!dcim || !dcim->isExpanded()) << c.label;
+        // Opened by hand, the rows are listed afresh and the card stays shut.
+        expand(rowAt({"B_Card"}));
+        expand(rowAt({"B_Card", "dcim"}));
+        EXPECT_EQ(column(rowAt({"B_Card", "dcim"}), 0),
+                  QStringList({"099_OLD", "100CANON", "101CANON", "CANONMSC"}))
+            << c.label;
+        EXPECT_TRUE(chosen.isEmpty()) << c.label;
+    }
+}
+
 TEST_F(CameraTest, OffPreferenceOrNoCardLeavesEverythingAlone)
 {
     makeCard();
