@@ -79,6 +79,14 @@ QTreeWidgetItem* FolderTree::insertRow(QTreeWidgetItem* parent, int index, const
     return row;
 }
 
+void FolderTree::appendRows(QTreeWidgetItem* parent, const QList<QTreeWidgetItem*>& rows)
+{
+    if (parent)
+        parent->addChildren(rows);
+    else
+        addTopLevelItems(rows);
+}
+
 void FolderTree::dropSelectionWithin(const QTreeWidgetItem* row)
 {
     // Qt would move the selection to a neighbour of a removed row; here the

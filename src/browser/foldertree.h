@@ -24,6 +24,11 @@ public:
     QTreeWidgetItem* insertRow(QTreeWidgetItem* parent, int index, const QString& text,
                                bool expandable);
     void removeRow(QTreeWidgetItem* row);
+    // A listing's rows are made apart from the view (makeRow, the caller
+    // owning them) and appended in one step: a folder of many thousand
+    // subfolders would otherwise lay the view out again for every row.
+    QTreeWidgetItem* makeRow(const QString& text, bool expandable) { return newRow(text, expandable); }
+    void appendRows(QTreeWidgetItem* parent, const QList<QTreeWidgetItem*>& rows);
 
     static QString cell(const QTreeWidgetItem* row, int column);
     static void setCell(QTreeWidgetItem* row, int column, const QString& text);

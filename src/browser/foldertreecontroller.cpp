@@ -136,14 +136,20 @@ void FolderTreeController::onListed(quint64 rowId, quint64 token, const QList<Li
     if (!parent || !parent->isExpanded())
         return;
     const bool mark = prepareMarks();
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(folders.size());
     for (const ListedFolder& f : folders) {
-        QTreeWidgetItem* row = tree_.insertRow(parent, parent->childCount(), f.name, f.hasSubfolder);
+        QTreeWidgetItem* row = tree_.makeRow(f.name, f.hasSubfolder);
         FolderTree::setCell(row, FolderRow::colKind,
                             f.hasSubfolder ? FolderRow::kindFolderWithSub : FolderRow::kindFolder);
-        if (mark)
-            marker_->request(FolderTree::rowId(row), f.path);
         FolderTree::setRowPicture(row, RowIcons::folderPicture(f.path, f.isLink));
         FolderTree::setCell(row, FolderRow::colPath, f.path);
+        rows.append(row);
+    }
+    tree_.appendRows(parent, rows);
+    if (mark) {
+        for (int i = 0; i < rows.size(); ++i)
+            marker_->request(FolderTree::rowId(rows[i]), folders[i].path);
     }
     continueCard();
 }
