@@ -6,6 +6,7 @@
 #include "support/filebytes.h"
 #include "support/exfatvolume.h"
 #include "support/filesizelimit.h"
+#include "support/folderlistings.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -230,6 +233,39 @@ TEST(ExtractionOnACard, ThePhotosAreNeverReplacedByTheirThumbnails)
     EXPECT_EQ(r.written, 2);
     EXPECT_EQ(QDir(card.path("thumbs")).entryList(QDir::Files),
               (QStringList{"IMG_0001.jpg", "IMG_0002.jpg"}));
+}
+
+// However many thumbnails meet a file already there, a run lists the folder
+// it writes into once: the files it creates there between two questions are
+// taken into that listing, not listed again.
+TEST_F(ExtractionFixture, ARunListsTheFolderItWritesIntoOnce)
+{
+    for (const char* n : {"a1.jpg", "a2.JPG", "a3.jpg", "a4.JPG", "a5.jpg", "a6.JPG"})
+        writePicture(in(n));
+    const QList<ExtractedThumb> records = ThumbExtraction::collect(src.path(), matcher, false);
+    struct Case {
+        const char* what;
+        bool own;   // into the pictures' own folder, else into one of older thumbnails
+        int written, originals, questions;
+    };
+    for (const Case c : {Case{"own folder", true, 3, 3, 0}, Case{"older thumbnails", false, 3, 0, 3}}) {
+        SCOPED_TRACE(c.what);
+        const QString dest = c.own ? src.path() : dst.path();
+        if (!c.own)
+            for (const char* n : {"a1.jpg", "a3.jpg", "a5.jpg"})
+                fixture::writeBytes(out(n), "older");
+        alerts.shown.clear();
+        alerts.answers = {AlertAnswer::Cancel, AlertAnswer::Cancel, AlertAnswer::Cancel};
+        fixture::FolderListings listings(dest);
+        ASSERT_TRUE(listings.watching());
+        const ExtractionResult r = ThumbExtraction::writeAll(records, dest, nullptr);
+        EXPECT_EQ(listings.count(), 1);
+        EXPECT_EQ(r.written, c.written);
+        EXPECT_EQ(r.originals, c.originals);
+        const auto questions = std::count_if(alerts.shown.begin(), alerts.shown.end(),
+                                             [](const CautionAlert& a) { return a.buttons == 2; });
+        EXPECT_EQ(questions, c.questions);
+    }
 }
 
 // On a full disk a replaced thumbnail keeps the earlier file whole, and the
