@@ -39,7 +39,7 @@ void ThumbBatchWriter::write(qsizetype i, const QImage& pict, const ReplaceAsk& 
     } else if (originals_.contains(target)) {
         ++result_.skipped;
         ++result_.originals;
-    } else if (!replace(target, names_[i])) {
+    } else if (!replace(target, originals_.listedName(target))) {
         ++result_.skipped;
     } else if (ThumbFiles::replaceExisting(target, data)) {
         ++result_.written;

@@ -22,7 +22,8 @@ public:
         int failed = 0;
         int originals = 0;   // of those skipped: the name reaches an original
     };
-    // Asked about a regular file already at the target (its path, its name):
+    // Asked about a regular file already at the target (its path, and its
+    // name as its folder lists it, which on a card may be another spelling):
     // true replaces it. Without a question the file is kept.
     using ReplaceAsk = std::function<bool(const QString& target, const QString& name)>;
 

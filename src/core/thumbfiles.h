@@ -49,6 +49,9 @@ class Originals {
 public:
     explicit Originals(QStringList paths) : paths_(std::move(paths)) {}
     bool contains(const QString& target) const;
+    // The name under which its folder lists the existing entry target names:
+    // what a question about replacing it shows.
+    QString listedName(const QString& target) const { return names_.listedName(target); }
     // The run created target, or replaced it.
     void created(const QString& target) { names_.created(target); }
     void replaced(const QString& target) { names_.changed(target); }

@@ -268,6 +268,69 @@ TEST_F(ExtractionFixture, ARunListsTheFolderItWritesIntoOnce)
     }
 }
 
+namespace {
+
+// The questions of an extraction from one folder into another, each answered
+// スキップ.
+QStringList replaceQuestions(const QString& from, const QString& into, FakeCautionAlert& alerts,
+                             ExtractionResult* result)
+{
+    alerts.answers = QList<AlertAnswer>(8, AlertAnswer::Cancel);
+    const PictureTypeMatcher matcher{QStringList{"JPEG:jpe;jpeg;jpg"}};
+    *result = ThumbExtraction::run(from, matcher, false, [&] { return into; }, nullptr);
+    QStringList questions;
+    for (const CautionAlert& a : alerts.shown)
+        questions << a.message;
+    return questions;
+}
+
+} // namespace
+
+// On a card the thumbnail's name can reach a file that its folder lists
+// under another spelling, such as another photo of the same number: the
+// question names that file as the user sees it, and so does a question about
+// a thumbnail the run itself wrote a moment before.
+TEST(ExtractionOnACard, TheQuestionNamesTheFileAsTheCardListsIt)
+{
+    fixture::ExfatVolume card;
+    if (!card.mounted())
+        GTEST_SKIP() << card.skipReason().toStdString();
+    ASSERT_TRUE(QDir().mkpath(card.path("DCIM/100TEST")));
+    ASSERT_TRUE(QDir().mkpath(card.path("DCIM/101TEST")));
+    for (const char* n : {"IMG_0001.JPG", "IMG_0002.JPG", "img_0002.jpeg"})
+        writePicture(card.path(QStringLiteral("DCIM/100TEST/") + n));
+    writePicture(card.path("DCIM/101TEST/IMG_0001.JPG"), 6);
+    const QByteArray other = fixture::readBytes(card.path("DCIM/101TEST/IMG_0001.JPG"));
+
+    FakeCautionAlert alerts;
+    ExtractionResult r;
+    EXPECT_EQ(replaceQuestions(card.path("DCIM/100TEST"), card.path("DCIM/101TEST"), alerts, &r),
+              (QStringList{"「IMG_0001.JPG」はすでに存在します。置き換えますか?",
+                           "「IMG_0002.jpg」はすでに存在します。置き換えますか?"}));
+    EXPECT_EQ(r.written, 1);
+    EXPECT_EQ(r.skipped, 2);
+    EXPECT_EQ(fixture::readBytes(card.path("DCIM/101TEST/IMG_0001.JPG")), other);
+    EXPECT_EQ(QDir(card.path("DCIM/101TEST")).entryList(QDir::Files),
+              (QStringList{"IMG_0001.JPG", "IMG_0002.jpg"}));
+}
+
+// On a disk that tells names apart by case, only the file of exactly the
+// thumbnail's name is asked about, under that name; the other spellings get
+// thumbnails of their own beside them.
+TEST_F(ExtractionFixture, TheQuestionNamesTheFileExactlyOnACaseSensitiveDisk)
+{
+    for (const char* n : {"IMG_0001.JPG", "IMG_0002.JPG", "img_0002.jpeg"})
+        writePicture(in(n));
+    for (const char* n : {"IMG_0001.JPG", "IMG_0001.jpg", "IMG_0002.JPG"})
+        fixture::writeBytes(out(n), "another");
+    ExtractionResult r;
+    EXPECT_EQ(replaceQuestions(src.path(), dst.path(), alerts, &r),
+              QStringList{"「IMG_0001.jpg」はすでに存在します。置き換えますか?"});
+    EXPECT_EQ(r.written, 2);
+    EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"IMG_0001.JPG", "IMG_0001.jpg", "IMG_0002.JPG", "IMG_0002.jpg", "img_0002.jpg"}));
+}
+
 // On a full disk a replaced thumbnail keeps the earlier file whole, and the
 // run says that it could not write it.
 TEST_F(ExtractionFixture, AFullDiskKeepsTheFileItWouldReplace)
