@@ -54,17 +54,9 @@ ExtractionResult ThumbExtraction::writeAll(const QList<ExtractedThumb>& records,
             fnames << r.fname;
         }
     }
+    const auto ask = [parent](const QString&, const QString& name) { return askReplace(parent, name); };
     // The pictures themselves are never replaced, whatever the answer.
-    const ThumbFiles::Originals pictures(paths);
-    int originals = 0;
-    const auto ask = [&pictures, &originals, parent](const QString& target, const QString& name) {
-        if (pictures.contains(target)) {
-            ++originals;
-            return false;
-        }
-        return askReplace(parent, name);
-    };
-    ThumbBatchWriter writer(dest, fnames);
+    ThumbBatchWriter writer(dest, fnames, paths);
     for (qsizetype i = 0; i < found.size(); ++i)
         writer.write(i, found[i]->pict, ask);
     const ThumbBatchWriter::Result& w = writer.result();
@@ -72,15 +64,15 @@ ExtractionResult ThumbExtraction::writeAll(const QList<ExtractedThumb>& records,
     result.written = w.written;
     result.skipped = w.skipped;
     result.failed = w.failed;
-    result.originals = originals;
+    result.originals = w.originals;
     // Skipping the originals is right, but a run that writes nothing must
     // not look like a success: say once how many and why.
-    if (originals > 0)
+    if (result.originals > 0)
         Globals::gCautionDlg1(
             parent, QStringLiteral("元の画像と同じ名前のサムネイルは書き出しませんでした。"),
             QStringLiteral("%1 個のサムネイルは、書き出し先にある元の画像を置き換えてしまうため"
                            "書き出しませんでした。別のフォルダを選んで下さい。")
-                .arg(originals));
+                .arg(result.originals));
     if (result.failed > 0)
         Globals::gCautionDlg1(parent, QStringLiteral("サムネイルの書き出しに失敗しました。"),
                               QStringLiteral("%1 個のファイルを書き出せませんでした。")

@@ -1,12 +1,12 @@
 #include "core/thumbbatchwriter.h"
 
-#include "core/thumbfiles.h"
-
 #include <QDir>
 #include <QFileInfo>
 
-ThumbBatchWriter::ThumbBatchWriter(QString destination, const QStringList& fnames)
-    : destination_(std::move(destination)), names_(ThumbFiles::batchNames(fnames))
+ThumbBatchWriter::ThumbBatchWriter(QString destination, const QStringList& fnames,
+                                   QStringList originals)
+    : destination_(std::move(destination)), names_(ThumbFiles::batchNames(fnames)),
+      originals_(std::move(originals))
 {
 }
 
@@ -25,6 +25,7 @@ void ThumbBatchWriter::write(qsizetype i, const QImage& pict, const ReplaceAsk& 
     switch (ThumbFiles::writeNew(target, data)) {
     case ThumbFiles::WriteResult::Written:
         ++result_.written;
+        originals_.created(target);
         return;
     case ThumbFiles::WriteResult::Failed:
         ++result_.failed;
@@ -33,10 +34,17 @@ void ThumbBatchWriter::write(qsizetype i, const QImage& pict, const ReplaceAsk& 
         break;
     }
     const QFileInfo existing(target);
-    if (existing.isSymLink() || !existing.isFile() || !replace || !replace(target, names_[i]))
+    if (existing.isSymLink() || !existing.isFile() || !replace) {
         ++result_.skipped;
-    else if (ThumbFiles::replaceExisting(target, data))
+    } else if (originals_.contains(target)) {
+        ++result_.skipped;
+        ++result_.originals;
+    } else if (!replace(target, originals_.listedName(target))) {
+        ++result_.skipped;
+    } else if (ThumbFiles::replaceExisting(target, data)) {
         ++result_.written;
-    else
+        originals_.replaced(target);
+    } else {
         ++result_.failed;
+    }
 }

@@ -1,7 +1,6 @@
 #include "core/thumbfiles.h"
 
 #include "core/filenames.h"
-#include "platform/entrynames.h"
 #include "platform/standardfolders.h"
 
 #include <QBuffer>
@@ -88,15 +87,15 @@ bool sameFile(const QString& a, const QString& b)
 
 bool Originals::contains(const QString& target) const
 {
+    if (paths_.isEmpty())
+        return false;
     if (!reached_) {
-        Platform::EntryNames names;
         reached_.emplace();
         for (const QString& path : paths_)
-            reached_->insert(names.reachedPath(path));
+            reached_->insert(names_.reachedPath(path));
         reached_->remove(QString());
     }
-    // Looked up afresh: the batch may have written into that folder since.
-    const QString reached = Platform::EntryNames().reachedPath(target);
+    const QString reached = names_.reachedPath(target);
     return !reached.isEmpty() && reached_->contains(reached);
 }
 

@@ -3,6 +3,8 @@
 // never replace a file unasked and never write through a symbolic link.
 // Shared by the window's export and the extraction of a folder's thumbnails.
 
+#include "platform/entrynames.h"
+
 #include <QByteArray>
 #include <QSet>
 #include <QImage>
@@ -40,14 +42,23 @@ bool replaceExisting(const QString& path, const QByteArray& data);
 bool sameFile(const QString& a, const QString& b);
 
 // The pictures a write must never replace, recognised by whatever spelling
-// reaches them. Their own entries are looked up once, on the first question.
+// reaches them. One object serves one run of writes: their own entries are
+// looked up on the first question, and every folder is listed once for the
+// run (see Platform::EntryNames), so the run tells it what it writes.
 class Originals {
 public:
     explicit Originals(QStringList paths) : paths_(std::move(paths)) {}
     bool contains(const QString& target) const;
+    // The name under which its folder lists the existing entry target names:
+    // what a question about replacing it shows.
+    QString listedName(const QString& target) const { return names_.listedName(target); }
+    // The run created target, or replaced it.
+    void created(const QString& target) { names_.created(target); }
+    void replaced(const QString& target) { names_.changed(target); }
 
 private:
     QStringList paths_;
+    mutable Platform::EntryNames names_;
     mutable std::optional<QSet<QString>> reached_;
 };
 

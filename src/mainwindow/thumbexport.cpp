@@ -189,14 +189,16 @@ void ThumbExport::exportPicture(const ItemList& items, const ItemRecord& item, i
         path += QStringLiteral(".jpg");
     if (mode == Jpeg || suffixAdded)
         format = "jpeg";
-    if (originalsOf(items).contains(path)) {
+    const ThumbFiles::Originals originals = originalsOf(items);
+    if (originals.contains(path)) {
         refuseOriginal(parent_);
         return;
     }
-    // The dialog asked about the name without ".jpg", if at all.
+    // The dialog asked about the name without ".jpg", if at all. On a card
+    // that name may reach a file listed under another spelling: named so.
     const QFileInfo target(path);
     if (suffixAdded && (target.exists() || target.isSymLink())
-        && !ThumbExtraction::askReplace(parent_, target.fileName()))
+        && !ThumbExtraction::askReplace(parent_, originals.listedName(path)))
         return;
     if (!QImageWriter::supportedImageFormats().contains(format == "jpg" ? "jpeg" : format))
         reportFailure(parent_);

@@ -6,6 +6,7 @@
 #include "support/filebytes.h"
 #include "support/exfatvolume.h"
 #include "support/filesizelimit.h"
+#include "support/folderlistings.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -230,6 +233,102 @@ TEST(ExtractionOnACard, ThePhotosAreNeverReplacedByTheirThumbnails)
     EXPECT_EQ(r.written, 2);
     EXPECT_EQ(QDir(card.path("thumbs")).entryList(QDir::Files),
               (QStringList{"IMG_0001.jpg", "IMG_0002.jpg"}));
+}
+
+// However many thumbnails meet a file already there, a run lists the folder
+// it writes into once: the files it creates there between two questions are
+// taken into that listing, not listed again.
+TEST_F(ExtractionFixture, ARunListsTheFolderItWritesIntoOnce)
+{
+    for (const char* n : {"a1.jpg", "a2.JPG", "a3.jpg", "a4.JPG", "a5.jpg", "a6.JPG"})
+        writePicture(in(n));
+    const QList<ExtractedThumb> records = ThumbExtraction::collect(src.path(), matcher, false);
+    struct Case {
+        const char* what;
+        bool own;   // into the pictures' own folder, else into one of older thumbnails
+        int written, originals, questions;
+    };
+    for (const Case c : {Case{"own folder", true, 3, 3, 0}, Case{"older thumbnails", false, 3, 0, 3}}) {
+        SCOPED_TRACE(c.what);
+        const QString dest = c.own ? src.path() : dst.path();
+        if (!c.own)
+            for (const char* n : {"a1.jpg", "a3.jpg", "a5.jpg"})
+                fixture::writeBytes(out(n), "older");
+        alerts.shown.clear();
+        alerts.answers = {AlertAnswer::Cancel, AlertAnswer::Cancel, AlertAnswer::Cancel};
+        fixture::FolderListings listings(dest);
+        ASSERT_TRUE(listings.watching());
+        const ExtractionResult r = ThumbExtraction::writeAll(records, dest, nullptr);
+        EXPECT_EQ(listings.count(), 1);
+        EXPECT_EQ(r.written, c.written);
+        EXPECT_EQ(r.originals, c.originals);
+        const auto questions = std::count_if(alerts.shown.begin(), alerts.shown.end(),
+                                             [](const CautionAlert& a) { return a.buttons == 2; });
+        EXPECT_EQ(questions, c.questions);
+    }
+}
+
+namespace {
+
+// The questions of an extraction from one folder into another, each answered
+// スキップ.
+QStringList replaceQuestions(const QString& from, const QString& into, FakeCautionAlert& alerts,
+                             ExtractionResult* result)
+{
+    alerts.answers = QList<AlertAnswer>(8, AlertAnswer::Cancel);
+    const PictureTypeMatcher matcher{QStringList{"JPEG:jpe;jpeg;jpg"}};
+    *result = ThumbExtraction::run(from, matcher, false, [&] { return into; }, nullptr);
+    QStringList questions;
+    for (const CautionAlert& a : alerts.shown)
+        questions << a.message;
+    return questions;
+}
+
+} // namespace
+
+// On a card the thumbnail's name can reach a file that its folder lists
+// under another spelling, such as another photo of the same number: the
+// question names that file as the user sees it, and so does a question about
+// a thumbnail the run itself wrote a moment before.
+TEST(ExtractionOnACard, TheQuestionNamesTheFileAsTheCardListsIt)
+{
+    fixture::ExfatVolume card;
+    if (!card.mounted())
+        GTEST_SKIP() << card.skipReason().toStdString();
+    ASSERT_TRUE(QDir().mkpath(card.path("DCIM/100TEST")));
+    ASSERT_TRUE(QDir().mkpath(card.path("DCIM/101TEST")));
+    for (const char* n : {"IMG_0001.JPG", "IMG_0002.JPG", "img_0002.jpeg"})
+        writePicture(card.path(QStringLiteral("DCIM/100TEST/") + n));
+    writePicture(card.path("DCIM/101TEST/IMG_0001.JPG"), 6);
+    const QByteArray other = fixture::readBytes(card.path("DCIM/101TEST/IMG_0001.JPG"));
+
+    FakeCautionAlert alerts;
+    ExtractionResult r;
+    EXPECT_EQ(replaceQuestions(card.path("DCIM/100TEST"), card.path("DCIM/101TEST"), alerts, &r),
+              (QStringList{"「IMG_0001.JPG」はすでに存在します。置き換えますか?",
+                           "「IMG_0002.jpg」はすでに存在します。置き換えますか?"}));
+    EXPECT_EQ(r.written, 1);
+    EXPECT_EQ(r.skipped, 2);
+    EXPECT_EQ(fixture::readBytes(card.path("DCIM/101TEST/IMG_0001.JPG")), other);
+    EXPECT_EQ(QDir(card.path("DCIM/101TEST")).entryList(QDir::Files),
+              (QStringList{"IMG_0001.JPG", "IMG_0002.jpg"}));
+}
+
+// On a disk that tells names apart by case, only the file of exactly the
+// thumbnail's name is asked about, under that name; the other spellings get
+// thumbnails of their own beside them.
+TEST_F(ExtractionFixture, TheQuestionNamesTheFileExactlyOnACaseSensitiveDisk)
+{
+    for (const char* n : {"IMG_0001.JPG", "IMG_0002.JPG", "img_0002.jpeg"})
+        writePicture(in(n));
+    for (const char* n : {"IMG_0001.JPG", "IMG_0001.jpg", "IMG_0002.JPG"})
+        fixture::writeBytes(out(n), "another");
+    ExtractionResult r;
+    EXPECT_EQ(replaceQuestions(src.path(), dst.path(), alerts, &r),
+              QStringList{"「IMG_0001.jpg」はすでに存在します。置き換えますか?"});
+    EXPECT_EQ(r.written, 2);
+    EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"IMG_0001.JPG", "IMG_0001.jpg", "IMG_0002.JPG", "IMG_0002.jpg", "img_0002.jpg"}));
 }
 
 // On a full disk a replaced thumbnail keeps the earlier file whole, and the

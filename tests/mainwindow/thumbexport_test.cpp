@@ -2,6 +2,7 @@
 #include "mainwindow/exportalljob.h"
 #include "mainwindow/thumbclipboard.h"
 #include "mainwindow/thumbexport.h"
+#include "support/exfatvolume.h"
 #include "support/fakecautionalert.h"
 #include "support/jpegwriter.h"
 #include "support/filebytes.h"
@@ -258,6 +259,27 @@ TEST_F(ExportFixture, ANameWithoutExtensionAsksBeforeReplacingItsJpeg)
         exporter.ExportThumbNail(mode, items, {0, 1});   // 置き換える
         EXPECT_EQ(alerts.shown.size(), 2);
         EXPECT_EQ(QImageReader(out("holiday.jpg")).format(), "jpeg");
+    }
+}
+
+// On a camera card the name with ".jpg" added can reach a file that the card
+// lists under another spelling: the question names that file as listed.
+TEST_F(ExportFixture, OnACardANameWithoutExtensionIsAskedAboutAsTheCardListsIt)
+{
+    fixture::ExfatVolume card;
+    if (!card.mounted())
+        GTEST_SKIP() << card.skipReason().toStdString();
+    add("a.jpg");
+    fixture::writeBytes(card.path("HOLIDAY.JPG"), "a photo");
+    for (const int mode : {ThumbExport::Jpeg, ThumbExport::SaveAs}) {
+        SCOPED_TRACE(mode);
+        alerts.shown.clear();
+        ui.answers << card.path("holiday");
+        alerts.answers = {AlertAnswer::Cancel};
+        exporter.ExportThumbNail(mode, items, {0, 1});
+        ASSERT_EQ(alerts.shown.size(), 1);
+        EXPECT_EQ(alerts.shown[0].message, "「HOLIDAY.JPG」はすでに存在します。置き換えますか?");
+        EXPECT_EQ(fixture::readBytes(card.path("HOLIDAY.JPG")), "a photo");
     }
 }
 
