@@ -3,6 +3,7 @@
 // thousand folders on a thread left behind: every quit ends with status 0,
 // having written the settings, and none crashes in the teardown that the
 // listing would otherwise outlive.
+#include "support/smalltmpfs.h"
 #include "support/virtualdisplay.h"
 
 #include <QDir>
@@ -24,7 +25,9 @@ const QString kBinary = QStringLiteral(KOVARA_BINARY_DIR "/src/kovara-mini");
 // Listing this many folders, each looked into for a subfolder, takes the
 // tree seconds: long enough for every quit below to fall inside it.
 constexpr int kDesktopFolders = 60000;
-constexpr int kQuits = 8;
+// A quit that meets the listing at the wrong moment of the teardown is
+// rare: many quits, at moments spread over the listing.
+constexpr int kQuits = 20;
 
 // Runs a tool to its end, or kills it after ms; its standard output.
 QByteArray runTool(const QString& program, const QStringList& args, const QProcessEnvironment& env, int ms)
@@ -58,8 +61,11 @@ protected:
     static void SetUpTestSuite()
     {
         home_ = std::make_unique<QTemporaryDir>();
-        const QByteArray desktop = QFile::encodeName(home_->filePath(QStringLiteral("Desktop")));
+        const QString desktopPath = home_->filePath(QStringLiteral("Desktop"));
+        const QByteArray desktop = QFile::encodeName(desktopPath);
         ::mkdir(desktop.constData(), 0755);
+        // A tmpfs over it where one can be had: quicker to fill and to empty.
+        desktopDisk_ = std::make_unique<fixture::SmallTmpfs>(desktopPath, kDesktopFolders + 100, "256m");
         for (int i = 0; i < kDesktopFolders; ++i)
             ::mkdir((desktop + "/folder " + QByteArray::number(i)).constData(), 0755);
         display_ = std::make_unique<fixture::VirtualDisplay>();
@@ -67,6 +73,7 @@ protected:
     static void TearDownTestSuite()
     {
         display_.reset();
+        desktopDisk_.reset();
         home_.reset();
     }
 
@@ -88,17 +95,20 @@ protected:
     }
 
     static std::unique_ptr<QTemporaryDir> home_;
+    static std::unique_ptr<fixture::SmallTmpfs> desktopDisk_;
     static std::unique_ptr<fixture::VirtualDisplay> display_;
     QString xdotool_;
     QProcessEnvironment env_;
 };
 
 std::unique_ptr<QTemporaryDir> QuitWhileListing::home_;
+std::unique_ptr<fixture::SmallTmpfs> QuitWhileListing::desktopDisk_;
 std::unique_ptr<fixture::VirtualDisplay> QuitWhileListing::display_;
 
 TEST_F(QuitWhileListing, EveryQuitEndsCleanlyAndKeepsTheSettings)
 {
     const QString pref2 = home_->filePath(QStringLiteral(".config/Zizuvarore/pref2"));
+    int metTheListing = 0;
     for (int i = 0; i < kQuits; ++i) {
         SCOPED_TRACE(i);
         QFile::remove(pref2);
@@ -112,8 +122,9 @@ TEST_F(QuitWhileListing, EveryQuitEndsCleanlyAndKeepsTheSettings)
             30000).split('\n').value(0);
         ASSERT_FALSE(window.isEmpty()) << "the main window did not appear";
         // Quits at different moments of the listing.
-        QThread::msleep(static_cast<unsigned long>(100 + i * 120));
-        const bool listing = threadNames(app.processId()).contains(QStringLiteral("folder list"));
+        QThread::msleep(static_cast<unsigned long>(20 + (i % 10) * 40));
+        if (threadNames(app.processId()).contains(QStringLiteral("folder list")))
+            ++metTheListing;
         runTool(xdotool_, {"windowfocus", "--sync", QString::fromLatin1(window)}, env_, 10000);
         runTool(xdotool_, {"key", "--clearmodifiers", "ctrl+q"}, env_, 10000);
         const bool ended = app.waitForFinished(20000);
@@ -127,11 +138,12 @@ TEST_F(QuitWhileListing, EveryQuitEndsCleanlyAndKeepsTheSettings)
             app.waitForFinished(5000);
         }
         ASSERT_TRUE(ended) << "the application did not quit";
-        EXPECT_TRUE(listing) << "the listing had ended before the quit";
         EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << "crashed";
         EXPECT_EQ(app.exitCode(), 0);
         EXPECT_TRUE(QFileInfo::exists(pref2)) << "the settings were not written";
     }
+    // Most quits must have met the listing, or the test proves little.
+    EXPECT_GE(metTheListing, kQuits / 2);
 }
 
 } // namespace
