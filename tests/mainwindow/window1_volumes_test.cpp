@@ -99,6 +99,17 @@ QTreeWidgetItem* volumeRow(const FolderTree* tree, const QString& mountPoint)
     return root ? tree->findChildByPath(root, mountPoint) : nullptr;
 }
 
+// The volume's row once its volume has answered and it can be opened;
+// null when that takes more than ten seconds.
+QTreeWidgetItem* answeredVolumeRow(const FolderTree* tree, const QString& mountPoint)
+{
+    const bool answered = QTest::qWaitFor([&] {
+        const QTreeWidgetItem* r = volumeRow(tree, mountPoint);
+        return r && r->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
+    }, 10000);
+    return answered ? volumeRow(tree, mountPoint) : nullptr;
+}
+
 // What a user's step takes on the main thread, in milliseconds.
 template <class Step>
 qint64 timed(Step step)
@@ -307,11 +318,8 @@ TEST_F(Window1VolumesTest, ExpandingARowOfAVolumeThatStoppedAnswersAtOnce)
     auto* tree = qobject_cast<FolderTree*>(w->FolderList());
     ASSERT_NE(tree, nullptr);
     // It answered: its row can be opened.
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        const QTreeWidgetItem* r = volumeRow(tree, volume.mountPoint());
-        return r && r->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
-    }, 10000));
-    QTreeWidgetItem* row = volumeRow(tree, volume.mountPoint());
+    QTreeWidgetItem* row = answeredVolumeRow(tree, volume.mountPoint());
+    ASSERT_NE(row, nullptr);
 
     volume.stop();
     {
@@ -348,11 +356,8 @@ TEST_F(Window1VolumesTest, StopKeepsThePicturesReadWhileOthersWaitOnASlowShare)
     w->show();
     auto* tree = qobject_cast<FolderTree*>(w->FolderList());
     ASSERT_NE(tree, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        const QTreeWidgetItem* r = volumeRow(tree, share.mountPoint());
-        return r && r->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
-    }, 10000));
-    QTreeWidgetItem* volume = volumeRow(tree, share.mountPoint());
+    QTreeWidgetItem* volume = answeredVolumeRow(tree, share.mountPoint());
+    ASSERT_NE(volume, nullptr);
     tree->expandItem(volume);
     const QString shotsPath = share.mountPoint() + "/Shots";
     ASSERT_TRUE(QTest::qWaitFor([&] { return tree->findChildByPath(volume, shotsPath) != nullptr; }, 5000));
