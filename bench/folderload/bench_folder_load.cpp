@@ -8,12 +8,14 @@
 #include "browser/thumblistmodel.h"
 #include "browser/thumbloader.h"
 #include "core/appinit.h"
+#include "platform/loosethreads.h"
 #include "peakmemory.h"
 
 #include <QElapsedTimer>
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -91,5 +93,6 @@ int main(int argc, char** argv)
                 entries, model.count(), static_cast<long long>(pixels), double(kept) / (1024 * 1024),
                 static_cast<long long>(handedOver), shown, static_cast<long long>(firstScreen),
                 double(model.pictureCache().bytes()) / (1024 * 1024), peakMemoryMB(), before);
-    return 0;
+    // Readers a stop left behind end before the statics they use.
+    return Platform::LooseThreads::finish(0, std::chrono::seconds(2));
 }
