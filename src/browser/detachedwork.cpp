@@ -128,8 +128,12 @@ void DetachedWork::waitUntil(const std::function<bool()>& done)
         // hold is then delivered too.
         const bool finished = done();
         deliver();
-        if (finished || done())
+        if (finished)
             return;
+        // Delivering made it hold: one more round, as a reply posted since
+        // that delivery would otherwise be left undelivered.
+        if (done())
+            continue;
         std::unique_lock<std::mutex> lock(gate_->mutex);
         gate_->news.wait(lock, [this] { return gate_->events != seen_; });
         seen_ = gate_->events;
